@@ -1,0 +1,60 @@
+#include "engine/analytics/AnalyticsService.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/store/DataFolder.h"
+
+namespace eng {
+namespace {
+std::shared_ptr<AnalyticsService>& Current() {
+    static std::shared_ptr<AnalyticsService> service = std::make_shared<LocalAnalyticsService>();
+    return service;
+}
+}  // namespace
+
+AnalyticsService& AnalyticsService::Instance() { return *Current(); }
+
+void AnalyticsService::SetInstance(std::shared_ptr<AnalyticsService> service) {
+    Current() = service ? std::move(service) : std::make_shared<LocalAnalyticsService>();
+}
+
+LocalAnalyticsService::~LocalAnalyticsService() { WaitForChecks(); }
+
+void LocalAnalyticsService::CheckReadiness(std::function<void(int status)> done) {
+    std::filesystem::path folder = DataFolder::Path();
+    std::lock_guard lock(_mutex);
+    _workers.emplace_back([folder, done = std::move(done)] {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        int status = 0;
+        if (ec || !std::filesystem::is_directory(folder)) status = 2;
+        done(status);
+    });
+}
+
+void LocalAnalyticsService::WaitForChecks() {
+    std::vector<std::thread> workers;
+    {
+        std::lock_guard lock(_mutex);
+        workers.swap(_workers);
+    }
+    for (auto& w : workers)
+        if (w.joinable()) w.join();
+}
+
+void LocalAnalyticsService::RecordEvent(const std::string& name) {
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    nlohmann::json line = {{"event", name},
+                           {"time", std::chrono::duration_cast<std::chrono::milliseconds>(now).count()}};
+    try {
+        DataFolder::Append(FileName, line.dump() + "\n");
+    } catch (const std::exception& e) {
+        Log::Error(std::string("cannot record analytics event: ") + e.what());
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,223 @@
+#include "engine/core/Assets.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace eng {
+namespace {
+std::filesystem::path& RootOverride() {
+    static std::filesystem::path root;
+    return root;
+}
+std::map<std::string, Json>& JsonCache() {
+    static std::map<std::string, Json> cache;
+    return cache;
+}
+}  // namespace
+
+std::filesystem::path Assets::Root() {
+    if (!RootOverride().empty()) return RootOverride();
+    if (const char* env = std::getenv("CAVEBOUND_ASSETS_DIR"); env && *env) return env;
+#ifdef CAVEBOUND_DEFAULT_ASSETS
+    return CAVEBOUND_DEFAULT_ASSETS;
+#else
+    return "assets";
+#endif
+}
+
+void Assets::SetRoot(std::filesystem::path root) {
+    RootOverride() = std::move(root);
+    Clear();
+}
+
+std::string Assets::Normalize(const std::string& name) {
+    if (name.size() >= 5 && name.ends_with(".json")) return name;
+    return name + ".json";
+}
+
+std::map<std::string, Assets::Entry>& Assets::Cache() {
+    static std::map<std::string, Entry> cache;
+    return cache;
+}
+
+std::string Assets::ReadText(const std::string& relative) {
+    std::ifstream in(PathOf(relative), std::ios::binary);
+    if (!in) throw AssetError(relative, "", "cannot open " + PathOf(relative).string());
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+const Json& Assets::LoadJson(const std::string& rawName) {
+    std::string name = Normalize(rawName);
+    auto& cache = JsonCache();
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    std::string text = ReadText(name);
+    Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded()) throw AssetError(name, "", "not valid JSON");
+    return cache.emplace(name, std::move(json)).first->second;
+}
+
+void Assets::Clear() {
+    Cache().clear();
+    JsonCache().clear();
+}
+
+// ---- AssetReader ----
+
+void AssetReader::Fail(const std::string& field, const std::string& problem) const {
+    throw AssetError(_file, FieldPath(field), problem);
+}
+
+const Json* AssetReader::Find(const std::string& field) const {
+    if (!_json.is_object()) Fail(field, "the enclosing value is not an object");
+    auto it = _json.find(field);
+    return it == _json.end() ? nullptr : &*it;
+}
+
+int AssetReader::Int(const std::string& field, std::optional<int> fallback) const {
+    const Json* v = Find(field);
+    if (!v) {
+        if (fallback) return *fallback;
+        Fail(field, "missing (an integer is required)");
+    }
+    if (!v->is_number_integer()) Fail(field, "expected an integer");
+    return v->get<int>();
+}
+
+float AssetReader::Float(const std::string& field, std::optional<float> fallback) const {
+    const Json* v = Find(field);
+    if (!v) {
+        if (fallback) return *fallback;
+        Fail(field, "missing (a number is required)");
+    }
+    if (!v->is_number()) Fail(field, "expected a number");
+    return v->get<float>();
+}
+
+bool AssetReader::Bool(const std::string& field, std::optional<bool> fallback) const {
+    const Json* v = Find(field);
+    if (!v) {
+        if (fallback) return *fallback;
+        Fail(field, "missing (true or false is required)");
+    }
+    if (!v->is_boolean()) Fail(field, "expected true or false");
+    return v->get<bool>();
+}
+
+std::string AssetReader::String(const std::string& field, std::optional<std::string> fallback) const {
+    const Json* v = Find(field);
+    if (!v) {
+        if (fallback) return *fallback;
+        Fail(field, "missing (a string is required)");
+    }
+    if (!v->is_string()) Fail(field, "expected a string");
+    return v->get<std::string>();
+}
+
+Vector2 AssetReader::Vec2(const std::string& field, std::optional<Vector2> fallback) const {
+    const Json* v = Find(field);
+    if (!v) {
+        if (fallback) return *fallback;
+        Fail(field, "missing (an array [x, y] is required)");
+    }
+    if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number())
+        Fail(field, "expected an array [x, y]");
+    return {(*v)[0].get<float>(), (*v)[1].get<float>()};
+}
+
+Color AssetReader::ColorValue(const std::string& field, std::optional<Color> fallback) const {
+    const Json* v = Find(field);
+    if (!v) {
+        if (fallback) return *fallback;
+        Fail(field, "missing (a colour is required)");
+    }
+    if (v->is_string()) {
+        // "#RRGGBB" or "#RRGGBBAA"
+        std::string s = v->get<std::string>();
+        if ((s.size() != 7 && s.size() != 9) || s[0] != '#') Fail(field, "expected \"#RRGGBB\" or \"#RRGGBBAA\"");
+        auto byte = [&](size_t i) {
+            try {
+                return std::stoi(s.substr(i, 2), nullptr, 16) / 255.0f;
+            } catch (...) {
+                Fail(field, "bad hexadecimal digits in colour");
+            }
+        };
+        return {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
+    }
+    if (!v->is_array() || (v->size() != 3 && v->size() != 4)) Fail(field, "expected [r, g, b(, a)] or \"#RRGGBB\"");
+    for (auto& c : *v)
+        if (!c.is_number()) Fail(field, "colour components must be numbers");
+    return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(), v->size() == 4 ? (*v)[3].get<float>() : 1.0f};
+}
+
+std::vector<int> AssetReader::IntArray(const std::string& field, bool required) const {
+    const Json* v = Find(field);
+    if (!v) {
+        if (required) Fail(field, "missing (an array of integers is required)");
+        return {};
+    }
+    if (!v->is_array()) Fail(field, "expected an array of integers");
+    std::vector<int> out;
+    for (size_t i = 0; i < v->size(); ++i) {
+        if (!(*v)[i].is_number_integer()) Fail(field + "[" + std::to_string(i) + "]", "expected an integer");
+        out.push_back((*v)[i].get<int>());
+    }
+    return out;
+}
+
+std::vector<float> AssetReader::FloatArray(const std::string& field, bool required) const {
+    const Json* v = Find(field);
+    if (!v) {
+        if (required) Fail(field, "missing (an array of numbers is required)");
+        return {};
+    }
+    if (!v->is_array()) Fail(field, "expected an array of numbers");
+    std::vector<float> out;
+    for (size_t i = 0; i < v->size(); ++i) {
+        if (!(*v)[i].is_number()) Fail(field + "[" + std::to_string(i) + "]", "expected a number");
+        out.push_back((*v)[i].get<float>());
+    }
+    return out;
+}
+
+std::vector<std::string> AssetReader::StringArray(const std::string& field, bool required) const {
+    const Json* v = Find(field);
+    if (!v) {
+        if (required) Fail(field, "missing (an array of strings is required)");
+        return {};
+    }
+    if (!v->is_array()) Fail(field, "expected an array of strings");
+    std::vector<std::string> out;
+    for (size_t i = 0; i < v->size(); ++i) {
+        if (!(*v)[i].is_string()) Fail(field + "[" + std::to_string(i) + "]", "expected a string");
+        out.push_back((*v)[i].get<std::string>());
+    }
+    return out;
+}
+
+AssetReader AssetReader::Child(const std::string& field) const {
+    const Json* v = Find(field);
+    if (!v) Fail(field, "missing (an object is required)");
+    if (!v->is_object()) Fail(field, "expected an object");
+    return AssetReader(*v, _file, FieldPath(field));
+}
+
+std::vector<AssetReader> AssetReader::Children(const std::string& field, bool required) const {
+    const Json* v = Find(field);
+    if (!v) {
+        if (required) Fail(field, "missing (an array of objects is required)");
+        return {};
+    }
+    if (!v->is_array()) Fail(field, "expected an array of objects");
+    std::vector<AssetReader> out;
+    for (size_t i = 0; i < v->size(); ++i) {
+        std::string path = FieldPath(field) + "[" + std::to_string(i) + "]";
+        if (!(*v)[i].is_object()) throw AssetError(_file, path, "expected an object");
+        out.emplace_back((*v)[i], _file, path);
+    }
+    return out;
+}
+
+}  // namespace eng

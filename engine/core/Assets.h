@@ -1,0 +1,141 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+using Json = nlohmann::json;
+
+// Malformed designer data: names the file and the field.
+class AssetError : public std::runtime_error {
+public:
+    AssetError(const std::string& file, const std::string& field, const std::string& problem)
+        : std::runtime_error(file + ": field '" + field + "': " + problem), File(file), Field(field) {}
+    std::string File;
+    std::string Field;
+};
+
+class Assets;
+
+// Reads one asset's fields with checks; every error names the file and the field's path.
+class AssetReader {
+public:
+    AssetReader(const Json& json, std::string file, std::string path = "")
+        : _json(json), _file(std::move(file)), _path(std::move(path)) {}
+
+    bool Has(const std::string& field) const { return _json.is_object() && _json.contains(field); }
+
+    int Int(const std::string& field, std::optional<int> fallback = std::nullopt) const;
+    float Float(const std::string& field, std::optional<float> fallback = std::nullopt) const;
+    bool Bool(const std::string& field, std::optional<bool> fallback = std::nullopt) const;
+    std::string String(const std::string& field, std::optional<std::string> fallback = std::nullopt) const;
+    Vector2 Vec2(const std::string& field, std::optional<Vector2> fallback = std::nullopt) const;
+    Color ColorValue(const std::string& field, std::optional<Color> fallback = std::nullopt) const;
+    std::vector<int> IntArray(const std::string& field, bool required = false) const;
+    std::vector<float> FloatArray(const std::string& field, bool required = false) const;
+    std::vector<std::string> StringArray(const std::string& field, bool required = false) const;
+    // A nested object, read by a reader of its own path.
+    AssetReader Child(const std::string& field) const;
+    std::vector<AssetReader> Children(const std::string& field, bool required = false) const;
+    // Another asset named by path in this field, shared through the registry.
+    template <class T>
+    T& Asset(const std::string& field) const;
+    template <class T>
+    T* OptionalAsset(const std::string& field) const;
+    template <class T>
+    std::vector<T*> AssetArray(const std::string& field, bool required = false) const;
+
+    [[noreturn]] void Fail(const std::string& field, const std::string& problem) const;
+    const Json& Raw() const { return _json; }
+    const std::string& File() const { return _file; }
+    std::string FieldPath(const std::string& field) const { return _path.empty() ? field : _path + "." + field; }
+
+private:
+    const Json* Find(const std::string& field) const;
+    const Json& _json;
+    std::string _file;
+    std::string _path;
+};
+
+// The registry of data assets. Each asset file is read once; every reader gets the same instance,
+// so live state kept in an asset is shared. A type T provides `static void Read(T&, const AssetReader&)`.
+class Assets {
+public:
+    // The folder of designer data: $CAVEBOUND_ASSETS_DIR, else the source tree's assets/.
+    static std::filesystem::path Root();
+    static void SetRoot(std::filesystem::path root);
+    static std::filesystem::path PathOf(const std::string& relative) { return Root() / relative; }
+
+    // `name` is relative to the root, with or without ".json". Throws AssetError on bad data.
+    template <class T>
+    static T& Get(const std::string& name);
+    static const Json& LoadJson(const std::string& name);
+    static std::string ReadText(const std::string& relative);
+    static void Clear();
+
+private:
+    static std::string Normalize(const std::string& name);
+    struct Entry {
+        std::type_index type;
+        std::shared_ptr<void> instance;
+    };
+    static std::map<std::string, Entry>& Cache();
+};
+
+template <class T>
+T& Assets::Get(const std::string& rawName) {
+    std::string name = Normalize(rawName);
+    auto& cache = Cache();
+    if (auto it = cache.find(name); it != cache.end()) {
+        if (it->second.type != std::type_index(typeid(T)))
+            throw AssetError(name, "", "asset already loaded as another type");
+        return *static_cast<T*>(it->second.instance.get());
+    }
+    const Json& json = LoadJson(name);
+    auto instance = std::make_shared<T>();
+    // Registered before reading, so assets that name each other do not loop.
+    cache.emplace(name, Entry{typeid(T), instance});
+    try {
+        T::Read(*instance, AssetReader(json, name));
+    } catch (...) {
+        cache.erase(name);
+        throw;
+    }
+    return *instance;
+}
+
+template <class T>
+T& AssetReader::Asset(const std::string& field) const {
+    std::string name = String(field);
+    try {
+        return Assets::Get<T>(name);
+    } catch (const AssetError&) {
+        throw;
+    } catch (const std::exception& e) {
+        Fail(field, e.what());
+    }
+}
+
+template <class T>
+T* AssetReader::OptionalAsset(const std::string& field) const {
+    if (!Has(field) || Find(field)->is_null()) return nullptr;
+    return &Asset<T>(field);
+}
+
+template <class T>
+std::vector<T*> AssetReader::AssetArray(const std::string& field, bool required) const {
+    std::vector<T*> out;
+    for (auto& name : StringArray(field, required)) out.push_back(&Assets::Get<T>(name));
+    return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,198 @@
+#include "engine/core/Component.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+std::string TypeNameOf(std::type_index type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    // Namespaces say nothing useful in a log line.
+    if (auto pos = name.rfind("::"); pos != std::string::npos && name.find('<') == std::string::npos)
+        name = name.substr(pos + 2);
+    return name;
+}
+
+std::string DependencyResolver::DescribeMissing(std::type_index type) const {
+    return "nothing is bound for " + TypeNameOf(type);
+}
+
+Component::~Component() = default;
+
+Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+Scene& Component::GetScene() const { return _gameObject->GetScene(); }
+const std::string& Component::Name() const { return _gameObject->Name; }
+
+bool Component::IsActiveAndEnabled() const { return _enabled && _gameObject->ActiveInHierarchy(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    if (!_awoken || _gameObject->IsBuilding() || !_gameObject->ActiveInHierarchy()) return;
+    if (enabled) {
+        if (!_enabledCalled) {
+            _enabledCalled = true;
+            ComponentCalls::OnEnable(*this);
+        }
+        if (!_started) GetScene().ScheduleStart(*this);
+    } else if (_enabledCalled) {
+        _enabledCalled = false;
+        ComponentCalls::OnDisable(*this);
+    }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!routine.Valid()) return {};
+    if (!_gameObject->ActiveInHierarchy()) {
+        Log::Error("cannot start a routine on \"" + Name() + "\": the object is inactive");
+        return {};
+    }
+    unsigned long id = _nextRoutineId++;
+    // Runs at once up to its first wait.
+    try {
+        routine.Resume();
+    } catch (...) {
+        ComponentCalls::ReportException(*this, "routine", std::current_exception());
+        return {};
+    }
+    if (routine.Done()) return {id};
+    _routines.push_back({id, std::move(routine)});
+    return {id};
+}
+
+void Component::StopRoutine(RoutineHandle handle) {
+    for (auto& r : _routines)
+        if (r.id == handle.Id) r.routine = Routine();  // removed on the next tick
+}
+
+void Component::StopAllRoutines() {
+    for (auto& r : _routines) r.routine = Routine();
+}
+
+bool Component::IsRunning(RoutineHandle handle) const {
+    for (auto& r : _routines)
+        if (r.id == handle.Id && r.routine.Valid() && !r.routine.Done()) return true;
+    return false;
+}
+
+void Component::EndRoutines() {
+    // Moved out first: a routine frame's destructors may touch this component.
+    auto ended = std::move(_routines);
+    _routines.clear();
+    ended.clear();
+    _invokes.clear();
+}
+
+void Component::TickRoutines(long frame, float scaledDelta, float unscaledDelta) {
+    // Routines started during this pass wait for the next one.
+    size_t count = _routines.size();
+    for (size_t i = 0; i < count && i < _routines.size(); ++i) {
+        auto& r = _routines[i];
+        if (!r.routine.Valid()) continue;
+        bool finished = false;
+        try {
+            finished = r.routine.Tick(frame, scaledDelta, unscaledDelta);
+        } catch (...) {
+            ComponentCalls::ReportException(*this, "routine", std::current_exception());
+            finished = true;
+        }
+        if (i < _routines.size() && finished) _routines[i].routine = Routine();
+        if (!_gameObject->ActiveInHierarchy()) return;  // switched off by its own routine
+    }
+    std::erase_if(_routines, [](const RunningRoutine& r) { return !r.routine.Valid(); });
+
+    size_t invokeCount = _invokes.size();
+    for (size_t i = 0; i < invokeCount && i < _invokes.size(); ++i) {
+        auto& inv = _invokes[i];
+        if (frame > inv.startFrame) inv.remaining -= scaledDelta;
+        if (inv.remaining > 1e-6) continue;
+        std::string name = inv.name;
+        if (inv.period >= 0) {
+            inv.remaining += inv.period > 0 ? inv.period : 1e-9;
+        } else {
+            inv.name.clear();  // done
+        }
+        CallMethod(name);
+        if (!_gameObject->ActiveInHierarchy()) return;
+    }
+    std::erase_if(_invokes, [](const PendingInvoke& p) { return p.name.empty(); });
+}
+
+bool Component::CallMethod(const std::string& name) {
+    const MethodTableBase* table = Methods();
+    if (!table || !table->Has(name)) {
+        Log::Error("\"" + Name() + "\" (" + TypeNameOf(typeid(*this)) + ") has no method named \"" + name + "\"");
+        return false;
+    }
+    bool ok = true;
+    ComponentCalls::Guard(*this, name.c_str(), [&] { ok = table->Call(*this, name); });
+    return ok;
+}
+
+void Component::Invoke(const std::string& name, float delay) {
+    if (!_gameObject->ActiveInHierarchy()) return;
+    _invokes.push_back({name, delay, -1.0, Time::FrameCount()});
+}
+
+void Component::InvokeRepeating(const std::string& name, float firstDelay, float period) {
+    if (!_gameObject->ActiveInHierarchy()) return;
+    _invokes.push_back({name, firstDelay, period < 0 ? 0 : period, Time::FrameCount()});
+}
+
+void Component::CancelInvoke() { _invokes.clear(); }
+
+bool Component::IsInvoking() const { return !_invokes.empty(); }
+
+// ---- the error boundary ----
+
+void ComponentCalls::ReportException(const Component& c, const char* what, const std::exception_ptr& e) {
+    std::string reason = "unknown exception";
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+        reason = ex.what();
+    } catch (...) {
+    }
+    Log::Error("exception in " + TypeNameOf(typeid(c)) + "::" + what + " on \"" + c.Name() + "\": " + reason);
+}
+
+void ComponentCalls::Awake(Component& c) {
+    c._awoken = true;
+    Guard(c, "Awake", [&] { c.Awake(); });
+}
+void ComponentCalls::OnEnable(Component& c) { Guard(c, "OnEnable", [&] { c.OnEnable(); }); }
+void ComponentCalls::Start(Component& c) {
+    c._started = true;
+    Guard(c, "Start", [&] { c.Start(); });
+}
+void ComponentCalls::Update(Component& c) { Guard(c, "Update", [&] { c.Update(); }); }
+void ComponentCalls::FixedUpdate(Component& c) { Guard(c, "FixedUpdate", [&] { c.FixedUpdate(); }); }
+void ComponentCalls::LateUpdate(Component& c) { Guard(c, "LateUpdate", [&] { c.LateUpdate(); }); }
+void ComponentCalls::OnDisable(Component& c) { Guard(c, "OnDisable", [&] { c.OnDisable(); }); }
+void ComponentCalls::OnDestroy(Component& c) { Guard(c, "OnDestroy", [&] { c.OnDestroy(); }); }
+void ComponentCalls::TriggerEnter(Component& c, Collider2D& other) {
+    Guard(c, "OnTriggerEnter2D", [&] { c.OnTriggerEnter2D(other); });
+}
+void ComponentCalls::TriggerExit(Component& c, Collider2D& other) {
+    Guard(c, "OnTriggerExit2D", [&] { c.OnTriggerExit2D(other); });
+}
+void ComponentCalls::CollisionEnter(Component& c, const Collision2D& collision) {
+    Guard(c, "OnCollisionEnter2D", [&] { c.OnCollisionEnter2D(collision); });
+}
+void ComponentCalls::CollisionExit(Component& c, const Collision2D& collision) {
+    Guard(c, "OnCollisionExit2D", [&] { c.OnCollisionExit2D(collision); });
+}
+void ComponentCalls::Inject(Component& c, DependencyResolver& resolver) {
+    if (c._inject) Guard(c, "Construct", [&] { c._inject(c, resolver); });
+}
+
+}  // namespace eng

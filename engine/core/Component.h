@@ -1,0 +1,151 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/MethodTable.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class Scene;
+class Collider2D;
+class DependencyResolver;
+
+// What a solid contact tells: the other object's collider and body owner, and where they touched.
+struct Collision2D {
+    Collider2D* Collider = nullptr;       // the other collider
+    Collider2D* OtherCollider = nullptr;  // this side's collider
+    GameObject* Other = nullptr;          // the object owning the other body
+    Vector2 Point{};
+    Vector2 Normal{};                     // points from the other collider towards this one
+    Vector2 RelativeVelocity{};
+};
+
+// A handle to a running routine, for StopRoutine.
+struct RoutineHandle {
+    unsigned long Id = 0;
+    explicit operator bool() const { return Id != 0; }
+};
+
+// A piece of behaviour on a GameObject. The engine calls the virtual callbacks; see ComponentCalls.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *_gameObject; }
+    Transform& GetTransform() const;
+    Scene& GetScene() const;
+    const std::string& Name() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Routines run on this component until they end, the object is switched off or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    bool IsRunning(RoutineHandle handle) const;
+    size_t RunningRoutines() const { return _routines.size(); }
+
+    // Methods called by name, from the class's table; an unknown name logs an error.
+    virtual const MethodTableBase* Methods() const { return nullptr; }
+    bool CallMethod(const std::string& name);
+    void Invoke(const std::string& name, float delay);
+    void InvokeRepeating(const std::string& name, float firstDelay, float period);
+    void CancelInvoke();
+    bool IsInvoking() const;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter2D(Collider2D& other) { (void)other; }
+    virtual void OnTriggerExit2D(Collider2D& other) { (void)other; }
+    virtual void OnCollisionEnter2D(const Collision2D& collision) { (void)collision; }
+    virtual void OnCollisionExit2D(const Collision2D& collision) { (void)collision; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class ComponentCalls;
+
+    struct RunningRoutine {
+        unsigned long id;
+        Routine routine;
+    };
+    struct PendingInvoke {
+        std::string name;
+        double remaining;
+        double period;  // < 0: once
+        long startFrame;
+    };
+
+    void TickRoutines(long frame, float scaledDelta, float unscaledDelta);
+    void EndRoutines();
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _enabledCalled = false;  // OnEnable ran and OnDisable has not since
+    bool _started = false;
+    bool _startScheduled = false;
+    bool _removed = false;
+    void (*_inject)(Component&, DependencyResolver&) = nullptr;
+    std::vector<RunningRoutine> _routines;
+    std::vector<PendingInvoke> _invokes;
+    unsigned long _nextRoutineId = 1;
+};
+
+// The engine's door to the callbacks: every call goes through the error boundary, which logs an
+// exception with the object's name and lets the frame go on.
+class ComponentCalls {
+public:
+    static void Awake(Component& c);
+    static void OnEnable(Component& c);
+    static void Start(Component& c);
+    static void Update(Component& c);
+    static void FixedUpdate(Component& c);
+    static void LateUpdate(Component& c);
+    static void OnDisable(Component& c);
+    static void OnDestroy(Component& c);
+    static void TriggerEnter(Component& c, Collider2D& other);
+    static void TriggerExit(Component& c, Collider2D& other);
+    static void CollisionEnter(Component& c, const Collision2D& collision);
+    static void CollisionExit(Component& c, const Collision2D& collision);
+    static void Inject(Component& c, DependencyResolver& resolver);
+    static bool HasInjection(const Component& c) { return c._inject != nullptr; }
+    // Runs `fn`, logging what it throws against the component.
+    template <class F>
+    static void Guard(Component& c, const char* what, F&& fn);
+    static void ReportException(const Component& c, const char* what, const std::exception_ptr& e);
+};
+
+template <class F>
+void ComponentCalls::Guard(Component& c, const char* what, F&& fn) {
+    try {
+        fn();
+    } catch (...) {
+        ReportException(c, what, std::current_exception());
+    }
+}
+
+std::string TypeNameOf(std::type_index type);
+
+}  // namespace eng

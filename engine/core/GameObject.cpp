@@ -1,0 +1,94 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Scene.h"
+
+namespace eng {
+
+GameObject::GameObject(Scene& scene, std::string name) : Name(std::move(name)), _scene(&scene), _transform(*this) {}
+
+GameObject::~GameObject() {
+    // Components go first, children are unlinked: their owners delete them.
+    _components.clear();
+    if (_transform._parent) std::erase(_transform._parent->_children, &_transform);
+    for (Transform* child : _transform._children) child->_parent = nullptr;
+}
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const Transform* t = &_transform; t; t = t->Parent())
+        if (!t->GetGameObject()._activeSelf) return false;
+    return true;
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer == _layer) return;
+    int old = _layer;
+    _layer = layer;
+    if (LayerChangedHook) LayerChangedHook(*this, old);
+}
+
+void GameObject::AttachComponent(Component& c) {
+    if (_building) return;  // the build runs Awake and the rest for every component at once
+    ComponentCalls::Awake(c);
+    if (ActiveInHierarchy() && c._enabled && !c._enabledCalled) {
+        c._enabledCalled = true;
+        ComponentCalls::OnEnable(c);
+        _scene->ScheduleStart(c);
+    }
+}
+
+GameObject& GameObject::CreateChild(const std::string& name) { return _scene->CreateObject(name, &_transform); }
+
+void GameObject::CollectHierarchy(std::vector<GameObject*>& out) {
+    out.push_back(this);
+    for (Transform* child : _transform.Children()) child->GetGameObject().CollectHierarchy(out);
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    bool wasActive = ActiveInHierarchy();
+    _activeSelf = active;
+    if (_building) return;
+    PropagateActive(wasActive);
+}
+
+void GameObject::PropagateActive(bool wasActive) {
+    bool nowActive = ActiveInHierarchy();
+    if (nowActive == wasActive) return;
+    // Only objects whose own flag is on change state with this one.
+    std::vector<GameObject*> affected;
+    std::vector<GameObject*> stack{this};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->_activeSelf || o->_building) continue;
+        affected.push_back(o);
+        auto& children = o->_transform.Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->GetGameObject());
+    }
+    std::vector<Ref<Component>> comps;
+    for (GameObject* o : affected)
+        for (auto& c : o->_components) comps.emplace_back(c.get());
+    for (auto& ref : comps) {
+        Component* c = ref.Get();
+        if (!c || c->_removed) continue;
+        if (nowActive) {
+            // A callback may have switched the object off again.
+            if (!c->GetGameObject().ActiveInHierarchy()) continue;
+            if (!c->_awoken) continue;
+            if (c->_enabled && !c->_enabledCalled) {
+                c->_enabledCalled = true;
+                ComponentCalls::OnEnable(*c);
+            }
+            if (c->_enabled && !c->_started) _scene->ScheduleStart(*c);
+        } else {
+            if (c->GetGameObject().ActiveInHierarchy()) continue;
+            c->EndRoutines();
+            if (c->_enabledCalled) {
+                c->_enabledCalled = false;
+                ComponentCalls::OnDisable(*c);
+            }
+        }
+    }
+}
+
+}  // namespace eng

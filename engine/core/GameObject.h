@@ -1,0 +1,136 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Injection.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+class Scene;
+
+// An object of a scene: a transform, components, an active flag, a layer and a tag.
+class GameObject final : public Object {
+public:
+    GameObject(Scene& scene, std::string name);
+    ~GameObject() override;
+
+    std::string Name;
+    std::string Tag;
+
+    Transform& GetTransform() { return _transform; }
+    const Transform& GetTransform() const { return _transform; }
+    Scene& GetScene() const { return *_scene; }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const;
+    // Switching on runs OnEnable before returning; switching off runs OnDisable and ends routines.
+    void SetActive(bool active);
+
+    int Layer() const { return _layer; }
+    // Physics refilters at once through the layer-changed hook.
+    void SetLayer(int layer);
+    // Called with (object, old layer) whenever a layer changes; the physics module listens.
+    static inline void (*LayerChangedHook)(GameObject&, int) = nullptr;
+
+    template <class T, class... A>
+    T& AddComponent(A&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+    // A new child object, built in the same way as this one (during a template build it is part of it).
+    GameObject& CreateChild(const std::string& name);
+
+    bool IsDestroyed() const { return _destroyRequested; }
+    bool IsBuilding() const { return _building; }
+
+private:
+    friend class Scene;
+    friend class SceneManager;
+    void AttachComponent(Component& c);
+    void PropagateActive(bool wasActive);
+    void CollectHierarchy(std::vector<GameObject*>& out);
+
+    Scene* _scene;
+    Transform _transform;
+    std::vector<std::unique_ptr<Component>> _components;
+    bool _activeSelf = true;
+    bool _building = false;  // part of a scene or template still being built: callbacks wait
+    bool _destroyRequested = false;
+    int _layer = 0;
+};
+
+template <class T, class... A>
+T& GameObject::AddComponent(A&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto owned = std::unique_ptr<T>(new T(std::forward<A>(args)...));
+    T& ref = *owned;
+    ref._gameObject = this;
+    if constexpr (HasConstruct<T>) {
+        ref._inject = [](Component& c, DependencyResolver& r) { InjectInto(static_cast<T&>(c), r); };
+    }
+    _components.push_back(std::move(owned));
+    AttachComponent(ref);
+    return ref;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (auto& c : _components)
+        if (!c->_removed)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : _components)
+        if (!c->_removed)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (Transform* child : _transform.Children())
+        if (auto* t = child->GetGameObject().GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (!includeInactive && !ActiveInHierarchy()) return out;
+    for (auto* t : GetComponents<T>()) out.push_back(t);
+    for (Transform* child : _transform.Children())
+        for (auto* t : child->GetGameObject().GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const Transform* t = &_transform; t; t = t->Parent())
+        if (auto* c = t->GetGameObject().GetComponent<T>()) return c;
+    return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
+
+}  // namespace eng

@@ -1,0 +1,321 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/di/Container.h"
+#include "engine/di/MonoInstaller.h"
+
+namespace eng {
+
+Scene::Scene(int buildIndex, std::string name)
+    : _buildIndex(buildIndex), _name(std::move(name)), _container(std::make_unique<Container>(this)) {}
+
+Scene::~Scene() { TearDown(); }
+
+void Scene::TearDown() {
+    if (_closing && _objects.empty()) return;
+    _closing = true;
+    for (auto& [type, sys] : _systems) sys->OnSceneClosing();
+    // Everything is switched off and destroyed, roots first, as on a scene unload.
+    std::vector<Ref<Component>> comps;
+    for (auto& o : _objects)
+        for (auto& c : o->_components) comps.emplace_back(c.get());
+    for (auto& ref : comps) {
+        Component* c = ref.Get();
+        if (!c) continue;
+        c->EndRoutines();
+        if (c->_enabledCalled) {
+            c->_enabledCalled = false;
+            ComponentCalls::OnDisable(*c);
+        }
+    }
+    for (auto& ref : comps)
+        if (Component* c = ref.Get()) ComponentCalls::OnDestroy(*c);
+    // Children are owned by the scene's list too; unlink before deleting in any order.
+    for (auto& o : _objects) {
+        o->_transform._parent = nullptr;
+        o->_transform._children.clear();
+    }
+    _objects.clear();
+    _systems.clear();
+    _container.reset();
+}
+
+GameObject& Scene::CreateObject(const std::string& name, Transform* parent) {
+    auto owned = std::make_unique<GameObject>(*this, name);
+    GameObject& o = *owned;
+    _objects.push_back(std::move(owned));
+    if (parent) {
+        o._transform._parent = parent;
+        parent->_children.push_back(&o._transform);
+    }
+    if (_batch) {
+        o._building = true;
+        _batch->push_back(&o);
+    }
+    return o;
+}
+
+GameObject& Scene::Instantiate(const Prefab& prefab, std::optional<Vector2> position, std::optional<Vector3> euler,
+                               Transform* parent) {
+    return InstantiateImpl(prefab, nullptr, position, euler, parent);
+}
+
+GameObject& Scene::InstantiateInjected(const Prefab& prefab, DependencyResolver& resolver,
+                                       std::optional<Vector2> position, std::optional<Vector3> euler,
+                                       Transform* parent) {
+    return InstantiateImpl(prefab, &resolver, position, euler, parent);
+}
+
+GameObject& Scene::InstantiateImpl(const Prefab& prefab, DependencyResolver* resolver,
+                                   std::optional<Vector2> position, std::optional<Vector3> euler,
+                                   Transform* parent) {
+    if (!prefab) throw std::runtime_error("instantiate of an empty template \"" + prefab.Name + "\"");
+    std::vector<GameObject*> batch;
+    auto* outer = _batch;
+    _batch = &batch;
+    GameObject* root = nullptr;
+    try {
+        root = &CreateObject(prefab.Name, parent);
+        prefab.Build(*root);
+    } catch (...) {
+        _batch = outer;
+        // Leave nothing half-built behind.
+        for (GameObject* o : batch) {
+            o->_building = false;
+            Destroy(*o);
+        }
+        if (outer)
+            for (GameObject* o : batch) outer->push_back(o);
+        throw;
+    }
+    _batch = outer;
+    if (position) root->GetTransform().SetPosition(*position);
+    if (euler) root->GetTransform().SetEulerAngles(*euler);
+    if (outer) {
+        // Part of a larger build (a template made inside a template or a scene build): that build runs it.
+        for (GameObject* o : batch) outer->push_back(o);
+        return *root;
+    }
+    CompleteBuild(batch, resolver, false, false);
+    return *root;
+}
+
+void Scene::CompleteBuild(std::vector<GameObject*>& batch, DependencyResolver* resolver, bool runInstallers,
+                          bool startNow) {
+    std::vector<Ref<Component>> comps;
+    for (GameObject* o : batch)
+        for (auto& c : o->_components) comps.emplace_back(c.get());
+    for (auto& ref : comps)
+        if (Component* c = ref.Get(); c && !c->_awoken) ComponentCalls::Awake(*c);
+    if (runInstallers) {
+        for (auto& ref : comps)
+            if (auto* installer = dynamic_cast<MonoInstaller*>(ref.Get()))
+                ComponentCalls::Guard(*installer, "InstallBindings", [&] { installer->InstallBindings(*_container); });
+    }
+    if (resolver) {
+        // Inactive objects are injected too.
+        for (auto& ref : comps)
+            if (Component* c = ref.Get()) ComponentCalls::Inject(*c, *resolver);
+    }
+    for (GameObject* o : batch) o->_building = false;
+    std::vector<Component*> enabled;
+    for (auto& ref : comps) {
+        Component* c = ref.Get();
+        if (!c || c->_removed || !c->_enabled || c->_enabledCalled) continue;
+        if (!c->GetGameObject().ActiveInHierarchy() || c->GetGameObject()._destroyRequested) continue;
+        c->_enabledCalled = true;
+        ComponentCalls::OnEnable(*c);
+    }
+    for (auto& ref : comps) {
+        Component* c = ref.Get();
+        if (!c || c->_removed || !c->_enabled || c->_started) continue;
+        if (!c->GetGameObject().ActiveInHierarchy()) continue;
+        if (startNow) {
+            ComponentCalls::Start(*c);
+        } else {
+            ScheduleStart(*c);
+        }
+    }
+}
+
+void Scene::BeginLoad() {
+    _loadBatch = std::make_unique<std::vector<GameObject*>>();
+    _batch = _loadBatch.get();
+}
+
+void Scene::EndLoad() {
+    auto batch = std::move(_loadBatch);
+    _batch = nullptr;
+    CompleteBuild(*batch, _container.get(), true, true);
+}
+
+void Scene::ScheduleStart(Component& c) {
+    if (c._startScheduled || c._started) return;
+    c._startScheduled = true;
+    _pendingStarts.emplace_back(&c);
+}
+
+void Scene::RunPendingStarts() {
+    while (!_pendingStarts.empty()) {
+        auto pending = std::move(_pendingStarts);
+        _pendingStarts.clear();
+        for (auto& ref : pending) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            c->_startScheduled = false;
+            if (c->_started || c->_removed || !c->_enabled || !c->GetGameObject().ActiveInHierarchy()) continue;
+            ComponentCalls::Start(*c);
+        }
+    }
+}
+
+namespace {
+template <class F>
+void ForEachLiveComponent(const std::vector<std::unique_ptr<GameObject>>& objects, F&& fn) {
+    size_t count = objects.size();
+    for (size_t i = 0; i < count; ++i) {
+        GameObject* o = objects[i].get();
+        if (o->IsDestroyed() || o->IsBuilding() || !o->ActiveInHierarchy()) continue;
+        auto& comps = o->Components();
+        size_t n = comps.size();
+        for (size_t k = 0; k < n && k < comps.size(); ++k) {
+            Component* c = comps[k].get();
+            fn(*c);
+            if (!o->ActiveInHierarchy()) break;
+        }
+    }
+}
+}  // namespace
+
+void Scene::RunFixedUpdate() {
+    ForEachLiveComponent(_objects, [](Component& c) {
+        if (c._enabled && c._started && !c._removed) ComponentCalls::FixedUpdate(c);
+    });
+}
+
+void Scene::RunUpdate() {
+    ForEachLiveComponent(_objects, [](Component& c) {
+        if (c._enabled && c._started && !c._removed) ComponentCalls::Update(c);
+    });
+}
+
+void Scene::RunRoutines() {
+    long frame = Time::FrameCount();
+    float dt = Time::DeltaTime(), udt = Time::UnscaledDeltaTime();
+    ForEachLiveComponent(_objects, [&](Component& c) {
+        if (!c._routines.empty() || !c._invokes.empty()) c.TickRoutines(frame, dt, udt);
+    });
+}
+
+void Scene::RunLateUpdate() {
+    ForEachLiveComponent(_objects, [](Component& c) {
+        if (c._enabled && c._started && !c._removed) ComponentCalls::LateUpdate(c);
+    });
+}
+
+void Scene::RunSystems(void (SceneSystem::*phase)()) {
+    for (size_t i = 0; i < _systems.size(); ++i) {
+        SceneSystem* sys = _systems[i].second.get();
+        try {
+            (sys->*phase)();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("exception in a scene system: ") + e.what());
+        }
+    }
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (object._destroyRequested) return;
+    std::vector<GameObject*> all;
+    object.CollectHierarchy(all);
+    for (GameObject* o : all) o->_destroyRequested = true;
+    _destroyQueue.push_back(&object);
+}
+
+void Scene::Destroy(Component& component) {
+    if (component._removed) return;
+    component._removed = true;
+    _componentDestroyQueue.push_back(&component);
+}
+
+void Scene::FlushDestroys() {
+    while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
+        auto comps = std::move(_componentDestroyQueue);
+        _componentDestroyQueue.clear();
+        for (Component* c : comps) {
+            GameObject& o = c->GetGameObject();
+            if (o._destroyRequested) continue;  // goes with its object
+            c->EndRoutines();
+            if (c->_enabledCalled) {
+                c->_enabledCalled = false;
+                ComponentCalls::OnDisable(*c);
+            }
+            ComponentCalls::OnDestroy(*c);
+            std::erase_if(o._components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+
+        auto roots = std::move(_destroyQueue);
+        _destroyQueue.clear();
+        std::unordered_set<GameObject*> doomed;
+        std::vector<GameObject*> order;
+        for (GameObject* root : roots) {
+            std::vector<GameObject*> all;
+            root->CollectHierarchy(all);
+            for (GameObject* o : all)
+                if (doomed.insert(o).second) order.push_back(o);
+        }
+        std::vector<Ref<Component>> live;
+        for (GameObject* o : order)
+            for (auto& c : o->_components) live.emplace_back(c.get());
+        for (auto& ref : live) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            c->EndRoutines();
+            if (c->_enabledCalled) {
+                c->_enabledCalled = false;
+                ComponentCalls::OnDisable(*c);
+            }
+        }
+        for (auto& ref : live)
+            if (Component* c = ref.Get()) ComponentCalls::OnDestroy(*c);
+        for (GameObject* o : order) {
+            if (o->_transform._parent && !doomed.contains(&o->_transform._parent->GetGameObject()))
+                std::erase(o->_transform._parent->_children, &o->_transform);
+            o->_transform._parent = nullptr;
+            o->_transform._children.clear();
+        }
+        std::erase_if(_objects, [&](const std::unique_ptr<GameObject>& p) { return doomed.contains(p.get()); });
+    }
+}
+
+void Scene::MoveRootTo(GameObject& root, Scene& target) {
+    if (&target == this) return;
+    if (root._transform._parent) root._transform.SetParent(nullptr);
+    std::vector<GameObject*> all;
+    root.CollectHierarchy(all);
+    std::unordered_set<GameObject*> moving(all.begin(), all.end());
+    for (auto& p : _objects) {
+        if (p && moving.contains(p.get())) {
+            p->_scene = &target;
+            target._objects.push_back(std::move(p));
+        }
+    }
+    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& p) { return !p; });
+    for (auto& ref : _pendingStarts)
+        if (Component* c = ref.Get(); c && moving.contains(&c->GetGameObject())) {
+            c->_startScheduled = false;
+            target.ScheduleStart(*c);
+        }
+}
+
+GameObject* Scene::Find(const std::string& name) const {
+    for (auto& o : _objects)
+        if (!o->_destroyRequested && o->Name == name) return o.get();
+    return nullptr;
+}
+
+}  // namespace eng

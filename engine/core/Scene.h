@@ -1,0 +1,132 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/SceneSystem.h"
+
+namespace eng {
+
+class Container;
+
+// The objects of one loaded scene, its container and its systems.
+class Scene {
+public:
+    Scene(int buildIndex, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    int BuildIndex() const { return _buildIndex; }
+    const std::string& Name() const { return _name; }
+
+    // A new object. While the scene or a template is being built, its callbacks wait for the build.
+    GameObject& CreateObject(const std::string& name, Transform* parent = nullptr);
+    // A plain copy of a template (not injected): built, Awake, OnEnable if active; Start before its
+    // first Update. Without a position the template's own placement stays.
+    GameObject& Instantiate(const Prefab& prefab, std::optional<Vector2> position = std::nullopt,
+                            std::optional<Vector3> euler = std::nullopt, Transform* parent = nullptr);
+    // The same, injected by `resolver` after Awake and before OnEnable.
+    GameObject& InstantiateInjected(const Prefab& prefab, DependencyResolver& resolver,
+                                    std::optional<Vector2> position, std::optional<Vector3> euler,
+                                    Transform* parent);
+
+    // Deferred to the end of the frame.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+
+    Container& GetContainer() { return *_container; }
+
+    template <class T>
+    T& System();
+    template <class T>
+    T* TryGetSystem() const;
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    GameObject* Find(const std::string& name) const;
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return _objects; }
+
+    // Loading: everything created between the two calls is one build.
+    void BeginLoad();
+    void EndLoad();
+
+    // Frame steps, run by the loop.
+    void RunPendingStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunRoutines();
+    void RunLateUpdate();
+    void RunSystems(void (SceneSystem::*phase)());
+    void FlushDestroys();
+    bool IsClosing() const { return _closing; }
+
+    // Moves a root object with its children to another scene (objects that survive loads).
+    void MoveRootTo(GameObject& root, Scene& target);
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void ScheduleStart(Component& c);
+    void CompleteBuild(std::vector<GameObject*>& batch, DependencyResolver* resolver, bool runInstallers,
+                       bool startNow);
+    GameObject& InstantiateImpl(const Prefab& prefab, DependencyResolver* resolver,
+                                std::optional<Vector2> position, std::optional<Vector3> euler, Transform* parent);
+    void TearDown();
+
+    int _buildIndex;
+    std::string _name;
+    std::unique_ptr<Container> _container;
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> _systems;
+    std::vector<GameObject*>* _batch = nullptr;
+    std::unique_ptr<std::vector<GameObject*>> _loadBatch;
+    std::vector<Ref<Component>> _pendingStarts;
+    std::vector<GameObject*> _destroyQueue;
+    std::vector<Component*> _componentDestroyQueue;
+    bool _closing = false;
+};
+
+template <class T>
+T& Scene::System() {
+    if (auto* s = TryGetSystem<T>()) return *s;
+    auto sys = std::make_unique<T>(*this);
+    T& ref = *sys;
+    _systems.emplace_back(std::type_index(typeid(T)), std::move(sys));
+    return ref;
+}
+
+template <class T>
+T* Scene::TryGetSystem() const {
+    for (auto& [type, sys] : _systems)
+        if (type == std::type_index(typeid(T))) return static_cast<T*>(sys.get());
+    return nullptr;
+}
+
+template <class T>
+T* Scene::FindObjectOfType(bool includeInactive) const {
+    for (auto& o : _objects) {
+        if (o->_destroyRequested || (!includeInactive && !o->ActiveInHierarchy())) continue;
+        if (auto* c = o->GetComponent<T>()) return c;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (auto& o : _objects) {
+        if (o->_destroyRequested || (!includeInactive && !o->ActiveInHierarchy())) continue;
+        for (auto* c : o->GetComponents<T>()) out.push_back(c);
+    }
+    return out;
+}
+
+}  // namespace eng
