@@ -1,0 +1,61 @@
+#include "app/Bootstrap.h"
+
+#include <csignal>
+#include <iostream>
+#include <random>
+
+#include "engine/analytics/AnalyticsService.h"
+#include "engine/core/Assets.h"
+#include "engine/core/GameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/SettingsStore.h"
+#include "game/Game.h"
+#include "game/scenes/StartOptions.h"
+
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+}  // namespace
+
+bool Bootstrap(const Options& options) {
+    if (options.DataDir) eng::DataFolder::SetOverride(std::filesystem::path(*options.DataDir));
+    eng::SettingsStore::Reload();
+    eng::Random::InitState(options.Seed ? *options.Seed : std::random_device{}());
+    try {
+        game::RegisterGame();
+        game::ValidateData();
+    } catch (const eng::AssetError& e) {
+        std::cerr << "cavebound: bad game data: " << e.what() << "\n";
+        return false;
+    } catch (const std::exception& e) {
+        std::cerr << "cavebound: cannot start: " << e.what() << "\n";
+        return false;
+    }
+    if (options.Scene && !eng::SceneManager::Instance().IsRegistered(*options.Scene)) {
+        std::cerr << "cavebound: there is no scene " << *options.Scene << " in the build\n";
+        return false;
+    }
+    game::StartOptions::Current().StartScene = options.Scene;
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    return true;
+}
+
+void StartFirstScene() { eng::SceneManager::Instance().LoadSceneNow(0); }
+
+void RunHeadless(const Options& options) {
+    const float frameTime = 1.0f / 60.0f;
+    for (long frame = 0; !g_stop && (!options.Frames || frame < *options.Frames); ++frame)
+        eng::GameLoop::RunFrame(frameTime);
+}
+
+void Shutdown(const Options& options) {
+    if (options.DumpMap) game::DumpCurrentMap(*options.DumpMap);
+    eng::SceneManager::Instance().Reset();
+    if (auto* local = dynamic_cast<eng::LocalAnalyticsService*>(&eng::AnalyticsService::Instance()))
+        local->WaitForChecks();
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include "app/Options.h"
+
+// Everything both the window and the headless run need before the first frame: the data folder,
+// settings, the seed, the game's scenes and a check of the designer data. False on bad data.
+bool Bootstrap(const Options& options);
+// Loads the first scene.
+void StartFirstScene();
+// Runs `frames` frames (or until asked to stop) with a fixed frame time.
+void RunHeadless(const Options& options);
+// After the last frame: development outputs, then every scene ends.
+void Shutdown(const Options& options);

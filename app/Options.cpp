@@ -1,0 +1,87 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace {
+template <class T>
+bool ParseNumber(const char* text, T& out) {
+    const char* end = text + std::strlen(text);
+    auto [ptr, ec] = std::from_chars(text, end, out);
+    return ec == std::errc() && ptr == end;
+}
+}  // namespace
+
+const char* UsageText() {
+    return "usage: cavebound [--headless] [--frames N] [--seed S] [--data-dir DIR] [--scene INDEX]\n"
+           "                 [--dump-map FILE] [--screenshot FILE]\n"
+           "  --headless         run without a window or sound, with a fixed frame time\n"
+           "  --frames N         run N frames, then exit\n"
+           "  --seed S           seed the random generator (a whole run repeats)\n"
+           "  --data-dir DIR     keep settings and saves in DIR\n"
+           "  --scene INDEX      start at that scene (development)\n"
+           "  --dump-map FILE    after the last frame, write the current cave as text (development)\n"
+           "  --screenshot FILE  after the last frame, write it as a PNG\n";
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) {
+                error = std::string(name) + " needs a value";
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (arg == "--headless") {
+            o.Headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.Help = true;
+        } else if (arg == "--frames") {
+            const char* v = value("--frames");
+            long n = 0;
+            if (!v) return std::nullopt;
+            if (!ParseNumber(v, n) || n < 0) {
+                error = "--frames takes a whole number of frames, not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
+            o.Frames = n;
+        } else if (arg == "--seed") {
+            const char* v = value("--seed");
+            uint64_t s = 0;
+            if (!v) return std::nullopt;
+            if (!ParseNumber(v, s)) {
+                error = "--seed takes a whole number, not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
+            o.Seed = s;
+        } else if (arg == "--data-dir") {
+            const char* v = value("--data-dir");
+            if (!v) return std::nullopt;
+            o.DataDir = v;
+        } else if (arg == "--scene") {
+            const char* v = value("--scene");
+            int n = 0;
+            if (!v) return std::nullopt;
+            if (!ParseNumber(v, n) || n < 0) {
+                error = "--scene takes a build index, not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
+            o.Scene = n;
+        } else if (arg == "--dump-map") {
+            const char* v = value("--dump-map");
+            if (!v) return std::nullopt;
+            o.DumpMap = v;
+        } else if (arg == "--screenshot") {
+            const char* v = value("--screenshot");
+            if (!v) return std::nullopt;
+            o.Screenshot = v;
+        } else {
+            error = "unknown argument \"" + arg + "\"";
+            return std::nullopt;
+        }
+    }
+    return o;
+}

@@ -1,0 +1,37 @@
+#include "game/frame/BulletsPool.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/frame/ObjectPool.h"
+
+namespace game {
+
+void BulletsPool::Start() {
+    _pool.clear();
+    if (!_diContainer) {
+        eng::Log::Error("bullet pool \"" + Name() + "\" was not injected; it stays empty");
+        return;
+    }
+    for (int i = 0; i < _objectsToSpawn; ++i) {
+        eng::GameObject& copy = _diContainer->Instantiate(_pooledObject, eng::Vector2{}, eng::Vector3{}, nullptr);
+        auto* bullet = copy.GetComponent<Bullet>();
+        if (!bullet) {
+            eng::Log::Error("bullet template \"" + _pooledObject.Name + "\" has no Bullet");
+            GetScene().Destroy(copy);
+            return;
+        }
+        bullet->SetHitEffects(_hitEffects);
+        copy.SetActive(false);
+        _pool.push_back(bullet);
+    }
+}
+
+Bullet* BulletsPool::GetArrow(eng::Vector2 spawnPosition, eng::Vector3 rotation) {
+    return HandOut(FirstFree(_pool, _pooledObject.Name), spawnPosition, rotation);
+}
+
+void BulletsPool::DisableAll() {
+    for (Bullet* b : _pool) b->GetGameObject().SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Prefab.h"
+#include "engine/di/Container.h"
+#include "game/weapons/Bullet.h"
+
+namespace game {
+
+class EffectsPool;
+
+// Bullets made once through the scene's container (so each is injected) and reused.
+class BulletsPool : public eng::Component {
+public:
+    BulletsPool(eng::Prefab pooledObject, EffectsPool* hitEffects, int objectsToSpawn = 10)
+        : _hitEffects(hitEffects), _pooledObject(std::move(pooledObject)), _objectsToSpawn(objectsToSpawn) {}
+
+    void Construct(eng::Container& container) { _diContainer = &container; }
+
+    // The first free bullet, placed and switched on; null (with an error logged) when all are out.
+    Bullet* GetArrow(eng::Vector2 spawnPosition, eng::Vector3 rotation);
+    // Switches off every bullet, in flight or not.
+    void DisableAll();
+    const std::vector<Bullet*>& Pool() const { return _pool; }
+    void SetHitEffects(EffectsPool* hitEffects) { _hitEffects = hitEffects; }
+
+private:
+    void Start() override;
+
+    EffectsPool* _hitEffects;
+    eng::Prefab _pooledObject;
+    int _objectsToSpawn;
+    std::vector<Bullet*> _pool;
+    eng::Container* _diContainer = nullptr;
+};
+
+}  // namespace game

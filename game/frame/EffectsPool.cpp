@@ -1,0 +1,22 @@
+#include "game/frame/EffectsPool.h"
+
+#include "engine/core/Scene.h"
+#include "game/frame/ObjectPool.h"
+
+namespace game {
+
+void EffectsPool::Start() {
+    _pool.clear();
+    for (int i = 0; i < _objectsToSpawn; ++i) {
+        // A plain copy keeps the template's own placement.
+        eng::GameObject& copy = GetScene().Instantiate(_pooledObject);
+        copy.SetActive(false);
+        _pool.push_back(&copy);
+    }
+}
+
+eng::GameObject* EffectsPool::GetEffect(eng::Vector2 spawnPosition, eng::Vector3 rotation) {
+    return HandOut(FirstFree(_pool, _pooledObject.Name), spawnPosition, rotation);
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/frame/LevelInstaller.h"
+
+#include "game/enemies/EnemiesCounter.h"
+#include "game/frame/EnemyFactory.h"
+#include "game/frame/InstallerBinding.h"
+#include "game/frame/LootPool.h"
+#include "game/level/EnemySpawner.h"
+#include "game/level/LevelTransition.h"
+
+namespace game {
+
+void LevelInstaller::InstallBindings(eng::Container& container) {
+    container.BindLazySingle<EnemyFactory, IPlacableFactory>();
+    BindIfLinked(container, _links._enemiesCounter);
+    BindIfLinked(container, _links._lootPool);
+    BindIfLinked(container, _links._hole);
+    BindIfLinked(container, _links._enemySpawner);
+}
+
+}  // namespace game

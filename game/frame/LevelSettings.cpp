@@ -1,0 +1,56 @@
+#include "game/frame/LevelSettings.h"
+
+#include "engine/core/Random.h"
+
+namespace game {
+
+int LevelSettings::EnemiesCount(int enemyIndex) const {
+    if (enemyIndex < 0 || enemyIndex >= static_cast<int>(_minEnemiesCount.size()) ||
+        enemyIndex >= static_cast<int>(_maxEnemiesCount.size()))
+        throw std::out_of_range("no enemy counts for enemy kind " + std::to_string(enemyIndex));
+    return eng::Random::Range(_minEnemiesCount[enemyIndex], _maxEnemiesCount[enemyIndex]);
+}
+
+namespace {
+std::vector<eng::Prefab> ReadPrefabs(const eng::AssetReader& r, const std::string& field) {
+    std::vector<eng::Prefab> out;
+    auto names = r.StringArray(field);
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!eng::Prefabs::Has(names[i]))
+            r.Fail(field + "[" + std::to_string(i) + "]", "unknown template \"" + names[i] + "\"");
+        out.push_back(eng::Prefabs::Get(names[i]));
+    }
+    return out;
+}
+}  // namespace
+
+void LevelSettings::Read(LevelSettings& s, const eng::AssetReader& r) {
+    std::string type = r.String("LevelType", "Caves");
+    auto parsed = ParseLevelType(type);
+    if (!parsed) r.Fail("LevelType", "expected \"Caves\" or \"Snow\", not \"" + type + "\"");
+    s.LevelType = *parsed;
+    s.Palette = r.OptionalAsset<LevelPalette>("Palette");
+    s.Theme = r.String("Theme", "");
+    s._hasSecretRoom = r.Bool("_hasSecretRoom", false);
+    s._secretRoomSceneId = r.Int("_secretRoomSceneId", 0);
+    s._levelBuildId = r.Int("_levelBuildId", 0);
+    s._enemies = ReadPrefabs(r, "_enemies");
+    s._minEnemiesCount = r.IntArray("_minEnemiesCount");
+    s._maxEnemiesCount = r.IntArray("_maxEnemiesCount");
+    if (s._minEnemiesCount.size() != s._enemies.size() || s._maxEnemiesCount.size() != s._enemies.size())
+        r.Fail("_minEnemiesCount", "needs one minimum and one maximum per enemy kind");
+    for (size_t i = 0; i < s._enemies.size(); ++i)
+        if (s._minEnemiesCount[i] < 0 || s._maxEnemiesCount[i] < s._minEnemiesCount[i])
+            r.Fail("_maxEnemiesCount[" + std::to_string(i) + "]", "must be at least the minimum, which is at least 0");
+    s._decorations = ReadPrefabs(r, "_decorations");
+    s._decorationSpawnChance = r.FloatArray("_decorationSpawnChance");
+    if (s._decorationSpawnChance.size() != s._decorations.size())
+        r.Fail("_decorationSpawnChance", "needs one chance per decoration kind");
+    s._levelSize = r.Int("_levelSize", 25);
+    if (s._levelSize < 5) r.Fail("_levelSize", "a cave needs at least 5 cells a side");
+    s._crystallSpawnChance = r.Float("_crystallSpawnChance", 0.1f);
+    s._maxEnemiesOnMap = r.Int("_maxEnemiesOnMap", 10);
+    s._minEnemiesOnMap = r.Int("_minEnemiesOnMap", 5);
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Prefab.h"
+#include "game/frame/LevelPalette.h"
+#include "game/frame/LevelType.h"
+
+namespace game {
+
+using LevelTypeValue = LevelType;
+
+// One level of the chain: its scene, theme, look, enemies, decorations and cave size.
+class LevelSettings {
+public:
+    LevelTypeValue LevelType = LevelTypeValue::Caves;
+    LevelPalette* Palette = nullptr;
+    std::string Theme;  // name of the music clip
+
+    bool HasSecretRoom() const { return _hasSecretRoom; }
+    int SecretRoomId() const { return _secretRoomSceneId; }
+    int LevelBuildId() const { return _levelBuildId; }
+    // The enemy kinds of the level, by index.
+    const std::vector<eng::Prefab>& Enemies() const { return _enemies; }
+    // A count for one spawning group of that kind: from its minimum (included) to its maximum (excluded).
+    int EnemiesCount(int enemyIndex) const;
+    const std::vector<eng::Prefab>& Decorations() const { return _decorations; }
+    const std::vector<float>& DecorationSpawnChances() const { return _decorationSpawnChance; }
+    int LevelSize() const { return _levelSize; }
+    float CrystallSpawnChance() const { return _crystallSpawnChance; }
+    int MaxEnemiesOnMap() const { return _maxEnemiesOnMap; }
+    int MinEnemiesOnMap() const { return _minEnemiesOnMap; }
+
+    static void Read(LevelSettings& settings, const eng::AssetReader& reader);
+
+    // For tests and tools that build a level in code.
+    bool _hasSecretRoom = false;
+    int _secretRoomSceneId = 0;
+    int _levelBuildId = 0;
+    std::vector<eng::Prefab> _enemies;
+    std::vector<int> _minEnemiesCount;
+    std::vector<int> _maxEnemiesCount;
+    std::vector<eng::Prefab> _decorations;
+    std::vector<float> _decorationSpawnChance;
+    int _levelSize = 25;
+    float _crystallSpawnChance = 0.1f;
+    int _maxEnemiesOnMap = 10;
+    int _minEnemiesOnMap = 5;
+};
+
+}  // namespace game

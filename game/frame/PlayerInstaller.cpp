@@ -1,0 +1,32 @@
+#include "game/frame/PlayerInstaller.h"
+
+#include "game/frame/FollowCamera.h"
+#include "game/frame/InstallerBinding.h"
+#include "game/player/Inventory.h"
+#include "game/player/PlayerHealth.h"
+#include "game/player/PlayerInteractionZone.h"
+#include "game/player/PlayerMovement.h"
+#include "game/player/PlayerWeaponHolder.h"
+#include "game/player/PlayersMoney.h"
+#include "game/skills/ActiveAbilities.h"
+#include "game/skills/PlayerSkills.h"
+#include "game/weapons/BulletModifiers.h"
+#include "game/weapons/Crosshair.h"
+
+namespace game {
+
+void PlayerInstaller::InstallBindings(eng::Container& container) {
+    BindIfLinked(container, _links._player);
+    BindIfLinked(container, _links._resourcesInventory);
+    BindIfLinked(container, _links._inventory);
+    BindIfLinked(container, _links._weaponHolder);
+    BindIfLinked(container, _links._playersMoney);
+    BindIfLinked(container, _links._playerMovement);
+    BindIfLinked(container, _links._playerSkills);
+    BindIfLinked(container, _links._bulletModifiers);
+    BindIfLinked(container, _links._followCamera);
+    BindIfLinked(container, _links._crosshair);
+    BindIfLinked(container, _links._activeAbilities);
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "game/player/PlayerData.h"
+
+namespace game {
+
+void PlayerData::SetPlayerData(const PlayerData& source) {
+    if (&source == this) return;
+    SkinName = source.SkinName;
+    CurrentHP = source.CurrentHP;
+    MaxHP = source.MaxHP;
+    Coins = source.Coins;
+    Ability = source.Ability;
+    ActiveBonuses.clear();
+    Weapons.clear();
+    for (WeaponLoot* record : source.Weapons) {
+        record->SetBullets(record->MaxBullets());
+        Weapons.push_back(record);
+    }
+    for (Bonus* bonus : source.ActiveBonuses) ActiveBonuses.push_back(bonus);
+}
+
+void PlayerData::SetPlayerData(int hp, int maxHp, int coins, const std::vector<WeaponLoot*>& weapons) {
+    CurrentHP = hp;
+    MaxHP = maxHp;
+    Coins = coins;
+    Weapons = weapons;
+}
+
+void PlayerData::ResetData() {
+    CurrentHP = 10;
+    MaxHP = 10;
+    Coins = 0;
+    for (WeaponLoot* record : Weapons) record->SetBullets(record->MaxBullets());
+    Weapons.clear();
+    ActiveBonuses.clear();
+}
+
+void PlayerData::Read(PlayerData& d, const eng::AssetReader& r) {
+    d.SkinName = r.String("SkinName", "Miner");
+    d.SkinDescription = r.String("SkinDescription", "Description");
+    d.CostInShop = r.Int("CostInShop", 100);
+    d.Opened = r.Bool("Opened", false);
+    d.CurrentHP = r.Int("CurrentHP", 0);
+    d.MaxHP = r.Int("MaxHP", 0);
+    d.Coins = r.Int("Coins", 0);
+    d.Weapons = r.AssetArray<WeaponLoot>("Weapons");
+    d.ActiveBonuses = r.AssetArray<Bonus>("ActiveBonuses");
+    d.CharacterTransitionSprite = r.String("CharacterTransitionSprite", "");
+    d.Ability = r.OptionalAsset<ActiveAbility>("Ability");
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "engine/core/Scene.h"
+#include "game/frame/LevelsConfig.h"
+#include "game/frame/SceneSwitcher.h"
+#include "game/scenes/Scenes.h"
+
+namespace game {
+
+namespace {
+// Every scene that leads anywhere holds a switcher for its exits and panels.
+SceneSwitcher& AddSwitcher(eng::Scene& scene) {
+    return scene.CreateObject("SceneSwitcher").AddComponent<SceneSwitcher>(&LevelsConfig::Default());
+}
+}  // namespace
+
+void BuildHubScene(eng::Scene& scene) { AddSwitcher(scene); }
+
+void BuildLevelMapScene(eng::Scene& scene) { AddSwitcher(scene); }
+
+void BuildTutorialScene(eng::Scene& scene) { AddSwitcher(scene); }
+
+void BuildFinalScene(eng::Scene& scene) { (void)scene; }
+
+}  // namespace game

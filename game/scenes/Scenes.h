@@ -1,0 +1,19 @@
+#pragma once
+
+namespace eng {
+class Scene;
+}
+
+namespace game {
+
+// Registers every scene of the build with the scene manager, and the templates the scenes use.
+void RegisterScenes();
+
+// Scene builders.
+void BuildStartScene(eng::Scene& scene);
+void BuildHubScene(eng::Scene& scene);
+void BuildLevelMapScene(eng::Scene& scene);
+void BuildTutorialScene(eng::Scene& scene);
+void BuildFinalScene(eng::Scene& scene);
+
+}  // namespace game

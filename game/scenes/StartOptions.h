@@ -1,0 +1,17 @@
+#pragma once
+#include <optional>
+
+namespace game {
+
+// Development switches given on the command line.
+struct StartOptions {
+    // Start straight at this scene: the start scene's persistent objects are made, StartGame is skipped.
+    std::optional<int> StartScene;
+
+    static StartOptions& Current() {
+        static StartOptions options;
+        return options;
+    }
+};
+
+}  // namespace game
