@@ -45,6 +45,8 @@ bool Bootstrap(const Options& options) {
     return true;
 }
 
+bool StopRequested() { return g_stop != 0; }
+
 void StartFirstScene() { eng::SceneManager::Instance().LoadSceneNow(0); }
 
 void RunHeadless(const Options& options) {

@@ -4,6 +4,8 @@
 // Everything both the window and the headless run need before the first frame: the data folder,
 // settings, the seed, the game's scenes and a check of the designer data. False on bad data.
 bool Bootstrap(const Options& options);
+// True once SIGINT or SIGTERM asked the program to stop.
+bool StopRequested();
 // Loads the first scene.
 void StartFirstScene();
 // Runs `frames` frames (or until asked to stop) with a fixed frame time.

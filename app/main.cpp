@@ -2,6 +2,7 @@
 
 #include "app/Bootstrap.h"
 #include "app/Options.h"
+#include "app/WindowRunner.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -14,10 +15,15 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
-    if (!Bootstrap(*options)) return 1;
-    // The window backend is not part of this build yet: every run is headless.
-    StartFirstScene();
-    RunHeadless(*options);
+    if (!Bootstrap(*options) || !LoadArt()) return 1;
+    int rc = 0;
+    if (options->Headless && !options->Screenshot) {
+        InstallHeadlessDrawing();
+        StartFirstScene();
+        RunHeadless(*options);
+    } else {
+        rc = RunWindow(*options);  // a window, or off screen for a screenshot
+    }
     Shutdown(*options);
-    return 0;
+    return rc;
 }

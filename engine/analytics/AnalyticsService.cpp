@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,19 @@ namespace {
 std::shared_ptr<AnalyticsService>& Current() {
     static std::shared_ptr<AnalyticsService> service = std::make_shared<LocalAnalyticsService>();
     return service;
+}
+// 0 when events can be written: the folder exists (or can be made) and takes a file.
+int ProbeFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec || !std::filesystem::is_directory(folder)) return 2;
+    auto probe = folder / ".analytics-probe";
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        if (!out || !(out << "ok") || !out.flush()) return 3;
+    }
+    std::filesystem::remove(probe, ec);
+    return 0;
 }
 }  // namespace
 
@@ -28,11 +42,15 @@ void LocalAnalyticsService::CheckReadiness(std::function<void(int status)> done)
     std::filesystem::path folder = DataFolder::Path();
     std::lock_guard lock(_mutex);
     _workers.emplace_back([folder, done = std::move(done)] {
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        int status = 0;
-        if (ec || !std::filesystem::is_directory(folder)) status = 2;
-        done(status);
+        int status = ProbeFolder(folder);
+        try {
+            done(status);
+        } catch (const std::exception& e) {
+            // An exception leaving a thread ends the program; the check's listener must not do that.
+            Log::Error(std::string("analytics readiness listener failed: ") + e.what());
+        } catch (...) {
+            Log::Error("analytics readiness listener failed");
+        }
     });
 }
 

@@ -22,7 +22,7 @@ public:
 };
 
 // Writes each event as one JSON line to "analytics.jsonl" in the data folder. Its readiness check
-// confirms the data folder can be written.
+// confirms the data folder can be written: 0, else 2 when it cannot be made, 3 when it takes no file.
 class LocalAnalyticsService final : public AnalyticsService {
 public:
     ~LocalAnalyticsService() override;

@@ -1,5 +1,7 @@
 #include "engine/core/Assets.h"
 
+#include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -83,6 +85,9 @@ int AssetReader::Int(const std::string& field, std::optional<int> fallback) cons
         Fail(field, "missing (an integer is required)");
     }
     if (!v->is_number_integer()) Fail(field, "expected an integer");
+    if (v->is_number_unsigned() ? v->get<unsigned long long>() > static_cast<unsigned long long>(INT_MAX)
+                                : (v->get<long long>() < INT_MIN || v->get<long long>() > INT_MAX))
+        Fail(field, "integer out of range");
     return v->get<int>();
 }
 
@@ -137,13 +142,9 @@ Color AssetReader::ColorValue(const std::string& field, std::optional<Color> fal
         // "#RRGGBB" or "#RRGGBBAA"
         std::string s = v->get<std::string>();
         if ((s.size() != 7 && s.size() != 9) || s[0] != '#') Fail(field, "expected \"#RRGGBB\" or \"#RRGGBBAA\"");
-        auto byte = [&](size_t i) {
-            try {
-                return std::stoi(s.substr(i, 2), nullptr, 16) / 255.0f;
-            } catch (...) {
-                Fail(field, "bad hexadecimal digits in colour");
-            }
-        };
+        for (size_t i = 1; i < s.size(); ++i)
+            if (!std::isxdigit(static_cast<unsigned char>(s[i]))) Fail(field, "bad hexadecimal digits in colour");
+        auto byte = [&](size_t i) { return std::stoi(s.substr(i, 2), nullptr, 16) / 255.0f; };
         return {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
     }
     if (!v->is_array() || (v->size() != 3 && v->size() != 4)) Fail(field, "expected [r, g, b(, a)] or \"#RRGGBB\"");

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
@@ -19,9 +20,20 @@ using Json = nlohmann::json;
 class AssetError : public std::runtime_error {
 public:
     AssetError(const std::string& file, const std::string& field, const std::string& problem)
-        : std::runtime_error(file + ": field '" + field + "': " + problem), File(file), Field(field) {}
+        : std::runtime_error(file + (field.empty() ? "" : ": field '" + field + "'") + ": " + problem),
+          File(file),
+          Field(field) {}
+    // The same fault seen from the asset that names the broken one: the message gains the referring
+    // file and field, while File and Field keep naming the fault itself.
+    AssetError ReferredFrom(const std::string& file, const std::string& field) const {
+        return AssetError(file + ": field '" + field + "': " + what(), File, Field, 0);
+    }
     std::string File;
     std::string Field;
+
+private:
+    AssetError(const std::string& message, std::string file, std::string field, int)
+        : std::runtime_error(message), File(std::move(file)), Field(std::move(field)) {}
 };
 
 class Assets;
@@ -118,8 +130,8 @@ T& AssetReader::Asset(const std::string& field) const {
     std::string name = String(field);
     try {
         return Assets::Get<T>(name);
-    } catch (const AssetError&) {
-        throw;
+    } catch (const AssetError& e) {
+        throw e.ReferredFrom(_file, FieldPath(field));
     } catch (const std::exception& e) {
         Fail(field, e.what());
     }
@@ -134,7 +146,16 @@ T* AssetReader::OptionalAsset(const std::string& field) const {
 template <class T>
 std::vector<T*> AssetReader::AssetArray(const std::string& field, bool required) const {
     std::vector<T*> out;
-    for (auto& name : StringArray(field, required)) out.push_back(&Assets::Get<T>(name));
+    auto names = StringArray(field, required);
+    for (size_t i = 0; i < names.size(); ++i) {
+        try {
+            out.push_back(&Assets::Get<T>(names[i]));
+        } catch (const AssetError& e) {
+            throw e.ReferredFrom(_file, FieldPath(field + "[" + std::to_string(i) + "]"));
+        } catch (const std::exception& e) {
+            Fail(field + "[" + std::to_string(i) + "]", e.what());
+        }
+    }
     return out;
 }
 

@@ -57,6 +57,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         return {};
     }
     unsigned long id = _nextRoutineId++;
+    unsigned long generation = _routineGeneration;
     // Runs at once up to its first wait.
     try {
         routine.Resume();
@@ -65,6 +66,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         return {};
     }
     if (routine.Done()) return {id};
+    // Its first step switched the object off or stopped every routine: it ends with the others.
+    if (generation != _routineGeneration || !_gameObject->ActiveInHierarchy()) return {id};
     _routines.push_back({id, std::move(routine)});
     return {id};
 }
@@ -75,6 +78,7 @@ void Component::StopRoutine(RoutineHandle handle) {
 }
 
 void Component::StopAllRoutines() {
+    ++_routineGeneration;
     for (auto& r : _routines) r.routine = Routine();
 }
 
@@ -84,7 +88,14 @@ bool Component::IsRunning(RoutineHandle handle) const {
     return false;
 }
 
+size_t Component::RunningRoutines() const {
+    size_t n = 0;
+    for (auto& r : _routines) n += r.routine.Valid() && !r.routine.Done();
+    return n;
+}
+
 void Component::EndRoutines() {
+    ++_routineGeneration;
     // Moved out first: a routine frame's destructors may touch this component.
     auto ended = std::move(_routines);
     _routines.clear();
@@ -93,19 +104,22 @@ void Component::EndRoutines() {
 }
 
 void Component::TickRoutines(long frame, float scaledDelta, float unscaledDelta) {
-    // Routines started during this pass wait for the next one.
+    // Routines started during this pass wait for the next one. A step may stop, start or end
+    // routines of this component, so entries are found again by id after each step.
     size_t count = _routines.size();
     for (size_t i = 0; i < count && i < _routines.size(); ++i) {
-        auto& r = _routines[i];
-        if (!r.routine.Valid()) continue;
+        if (!_routines[i].routine.Valid()) continue;
+        unsigned long id = _routines[i].id;
         bool finished = false;
         try {
-            finished = r.routine.Tick(frame, scaledDelta, unscaledDelta);
+            finished = _routines[i].routine.Tick(frame, scaledDelta, unscaledDelta);
         } catch (...) {
             ComponentCalls::ReportException(*this, "routine", std::current_exception());
             finished = true;
         }
-        if (i < _routines.size() && finished) _routines[i].routine = Routine();
+        if (finished)
+            for (auto& r : _routines)
+                if (r.id == id) r.routine = Routine();
         if (!_gameObject->ActiveInHierarchy()) return;  // switched off by its own routine
     }
     std::erase_if(_routines, [](const RunningRoutine& r) { return !r.routine.Valid(); });
@@ -113,6 +127,7 @@ void Component::TickRoutines(long frame, float scaledDelta, float unscaledDelta)
     size_t invokeCount = _invokes.size();
     for (size_t i = 0; i < invokeCount && i < _invokes.size(); ++i) {
         auto& inv = _invokes[i];
+        if (inv.name.empty()) continue;
         if (frame > inv.startFrame) inv.remaining -= scaledDelta;
         if (inv.remaining > 1e-6) continue;
         std::string name = inv.name;
@@ -127,12 +142,16 @@ void Component::TickRoutines(long frame, float scaledDelta, float unscaledDelta)
     std::erase_if(_invokes, [](const PendingInvoke& p) { return p.name.empty(); });
 }
 
-bool Component::CallMethod(const std::string& name) {
+bool Component::CheckMethod(const std::string& name) const {
     const MethodTableBase* table = Methods();
-    if (!table || !table->Has(name)) {
-        Log::Error("\"" + Name() + "\" (" + TypeNameOf(typeid(*this)) + ") has no method named \"" + name + "\"");
-        return false;
-    }
+    if (table && table->Has(name)) return true;
+    Log::Error("\"" + Name() + "\" (" + TypeNameOf(typeid(*this)) + ") has no method named \"" + name + "\"");
+    return false;
+}
+
+bool Component::CallMethod(const std::string& name) {
+    if (!CheckMethod(name)) return false;
+    const MethodTableBase* table = Methods();
     bool ok = true;
     ComponentCalls::Guard(*this, name.c_str(), [&] { ok = table->Call(*this, name); });
     return ok;
@@ -140,17 +159,35 @@ bool Component::CallMethod(const std::string& name) {
 
 void Component::Invoke(const std::string& name, float delay) {
     if (!_gameObject->ActiveInHierarchy()) return;
+    if (!CheckMethod(name)) return;
     _invokes.push_back({name, delay, -1.0, Time::FrameCount()});
 }
 
 void Component::InvokeRepeating(const std::string& name, float firstDelay, float period) {
     if (!_gameObject->ActiveInHierarchy()) return;
+    if (!CheckMethod(name)) return;
     _invokes.push_back({name, firstDelay, period < 0 ? 0 : period, Time::FrameCount()});
 }
 
 void Component::CancelInvoke() { _invokes.clear(); }
 
-bool Component::IsInvoking() const { return !_invokes.empty(); }
+void Component::CancelInvoke(const std::string& name) {
+    // Cleared, not erased: the routine pass may be walking the list.
+    for (auto& inv : _invokes)
+        if (inv.name == name) inv.name.clear();
+}
+
+bool Component::IsInvoking() const {
+    for (auto& inv : _invokes)
+        if (!inv.name.empty()) return true;
+    return false;
+}
+
+bool Component::IsInvoking(const std::string& name) const {
+    for (auto& inv : _invokes)
+        if (inv.name == name) return true;
+    return false;
+}
 
 // ---- the error boundary ----
 

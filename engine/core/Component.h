@@ -55,7 +55,7 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
     bool IsRunning(RoutineHandle handle) const;
-    size_t RunningRoutines() const { return _routines.size(); }
+    size_t RunningRoutines() const;
 
     // Methods called by name, from the class's table; an unknown name logs an error.
     virtual const MethodTableBase* Methods() const { return nullptr; }
@@ -63,7 +63,9 @@ public:
     void Invoke(const std::string& name, float delay);
     void InvokeRepeating(const std::string& name, float firstDelay, float period);
     void CancelInvoke();
+    void CancelInvoke(const std::string& name);
     bool IsInvoking() const;
+    bool IsInvoking(const std::string& name) const;
 
 protected:
     Component() = default;
@@ -99,6 +101,8 @@ private:
 
     void TickRoutines(long frame, float scaledDelta, float unscaledDelta);
     void EndRoutines();
+    // True when the class's table has `name`; logs the error otherwise.
+    bool CheckMethod(const std::string& name) const;
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
@@ -111,6 +115,7 @@ private:
     std::vector<RunningRoutine> _routines;
     std::vector<PendingInvoke> _invokes;
     unsigned long _nextRoutineId = 1;
+    unsigned long _routineGeneration = 0;  // bumped whenever all routines end at once
 };
 
 // The engine's door to the callbacks: every call goes through the error boundary, which logs an

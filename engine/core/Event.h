@@ -65,13 +65,15 @@ public:
     }
 
     void Raise(Args... args) {
-        if (_state->handlers.empty()) return;
-        auto snapshot = _state->handlers;
+        // Held for the whole raise: a handler may destroy the event's owner.
+        std::shared_ptr<State> state = _state;
+        if (state->handlers.empty()) return;
+        auto snapshot = state->handlers;
         for (auto& h : snapshot) {
             if (h.tied && h.token.expired()) continue;
             h.fn(args...);
         }
-        std::erase_if(_state->handlers, [](const Handler& h) { return h.tied && h.token.expired(); });
+        std::erase_if(state->handlers, [](const Handler& h) { return h.tied && h.token.expired(); });
     }
     void operator()(Args... args) { Raise(args...); }
 

@@ -28,6 +28,7 @@ void GameLoop::RunFrame(float unscaledDelta) {
         ++steps;
         Time::SetInFixedStep(true);
         sm.ForEachScene([](Scene& s) { s.RunFixedUpdate(); });
+        sm.ForEachScene([](Scene& s) { s.RunSystems(&SceneSystem::OnBeforeFixedStep); });
         sm.ForEachScene([](Scene& s) { s.RunSystems(&SceneSystem::OnFixedStep); });
         Time::SetInFixedStep(false);
     }

@@ -54,13 +54,13 @@ void GameObject::SetActive(bool active) {
 void GameObject::PropagateActive(bool wasActive) {
     bool nowActive = ActiveInHierarchy();
     if (nowActive == wasActive) return;
-    // Only objects whose own flag is on change state with this one.
+    // This object and those below it whose own flag is on change state with it.
     std::vector<GameObject*> affected;
     std::vector<GameObject*> stack{this};
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
-        if (!o->_activeSelf || o->_building) continue;
+        if ((o != this && !o->_activeSelf) || o->_building) continue;
         affected.push_back(o);
         auto& children = o->_transform.Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->GetGameObject());

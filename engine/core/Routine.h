@@ -20,6 +20,7 @@ class Routine;
 
 namespace detail {
 struct RoutinePromise;
+struct RoutineRunner;
 using RoutineHandleT = std::coroutine_handle<RoutinePromise>;
 }  // namespace detail
 
@@ -37,6 +38,7 @@ public:
         if (this != &o) {
             Destroy();
             _h = std::exchange(o._h, {});
+            _awaitError = std::exchange(o._awaitError, nullptr);
         }
         return *this;
     }
@@ -57,6 +59,9 @@ public:
     void await_resume();
 
 private:
+    friend struct detail::RoutineRunner;
+    // Ending a routine while routines run (it may be the one running, or wait on one) only marks it;
+    // its frame goes when the outermost resume returns.
     void Destroy();
     detail::RoutineHandleT _h{};
     std::exception_ptr _awaitError;
@@ -67,6 +72,7 @@ struct RoutinePromise {
     RoutineWait wait;
     Routine child;
     std::exception_ptr error;
+    bool cancelled = false;  // ended while it was running: never resumed again
 
     Routine get_return_object() { return Routine(RoutineHandleT::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

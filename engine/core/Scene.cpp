@@ -33,7 +33,7 @@ void Scene::TearDown() {
         }
     }
     for (auto& ref : comps)
-        if (Component* c = ref.Get()) ComponentCalls::OnDestroy(*c);
+        if (Component* c = ref.Get(); c && c->_awoken) ComponentCalls::OnDestroy(*c);
     // Children are owned by the scene's list too; unlink before deleting in any order.
     for (auto& o : _objects) {
         o->_transform._parent = nullptr;
@@ -106,34 +106,43 @@ GameObject& Scene::InstantiateImpl(const Prefab& prefab, DependencyResolver* res
 
 void Scene::CompleteBuild(std::vector<GameObject*>& batch, DependencyResolver* resolver, bool runInstallers,
                           bool startNow) {
+    // Installers bind first, so that anything made through the container from now on finds its services.
+    if (runInstallers) {
+        for (GameObject* o : batch)
+            for (size_t k = 0; k < o->_components.size(); ++k)
+                if (auto* installer = dynamic_cast<MonoInstaller*>(o->_components[k].get()))
+                    ComponentCalls::Guard(*installer, "InstallBindings", [&] { installer->InstallBindings(*_container); });
+    }
+    // By index: Awake and Construct may add components to objects of the build, and those take part too.
+    for (GameObject* o : batch)
+        for (size_t k = 0; k < o->_components.size(); ++k)
+            if (Component* c = o->_components[k].get(); !c->_awoken) ComponentCalls::Awake(*c);
+    if (resolver) {
+        // Inactive objects are injected too.
+        for (GameObject* o : batch)
+            for (size_t k = 0; k < o->_components.size(); ++k) {
+                Component* c = o->_components[k].get();
+                if (!c->_awoken) ComponentCalls::Awake(*c);
+                ComponentCalls::Inject(*c, *resolver);
+            }
+    }
+    for (GameObject* o : batch) o->_building = false;
     std::vector<Ref<Component>> comps;
     for (GameObject* o : batch)
         for (auto& c : o->_components) comps.emplace_back(c.get());
-    for (auto& ref : comps)
-        if (Component* c = ref.Get(); c && !c->_awoken) ComponentCalls::Awake(*c);
-    if (runInstallers) {
-        for (auto& ref : comps)
-            if (auto* installer = dynamic_cast<MonoInstaller*>(ref.Get()))
-                ComponentCalls::Guard(*installer, "InstallBindings", [&] { installer->InstallBindings(*_container); });
-    }
-    if (resolver) {
-        // Inactive objects are injected too.
-        for (auto& ref : comps)
-            if (Component* c = ref.Get()) ComponentCalls::Inject(*c, *resolver);
-    }
-    for (GameObject* o : batch) o->_building = false;
-    std::vector<Component*> enabled;
+    auto live = [](Component* c) {
+        return c && !c->_removed && c->_enabled && c->_awoken && c->GetGameObject().ActiveInHierarchy() &&
+               !c->GetGameObject()._destroyRequested;
+    };
     for (auto& ref : comps) {
         Component* c = ref.Get();
-        if (!c || c->_removed || !c->_enabled || c->_enabledCalled) continue;
-        if (!c->GetGameObject().ActiveInHierarchy() || c->GetGameObject()._destroyRequested) continue;
+        if (!live(c) || c->_enabledCalled) continue;
         c->_enabledCalled = true;
         ComponentCalls::OnEnable(*c);
     }
     for (auto& ref : comps) {
         Component* c = ref.Get();
-        if (!c || c->_removed || !c->_enabled || c->_started) continue;
-        if (!c->GetGameObject().ActiveInHierarchy()) continue;
+        if (!live(c) || c->_started) continue;
         if (startNow) {
             ComponentCalls::Start(*c);
         } else {
@@ -167,7 +176,9 @@ void Scene::RunPendingStarts() {
             Component* c = ref.Get();
             if (!c) continue;
             c->_startScheduled = false;
-            if (c->_started || c->_removed || !c->_enabled || !c->GetGameObject().ActiveInHierarchy()) continue;
+            if (c->_started || c->_removed || !c->_enabled || !c->GetGameObject().ActiveInHierarchy() ||
+                c->GetGameObject().IsDestroyed())
+                continue;
             ComponentCalls::Start(*c);
         }
     }
@@ -176,8 +187,9 @@ void Scene::RunPendingStarts() {
 namespace {
 template <class F>
 void ForEachLiveComponent(const std::vector<std::unique_ptr<GameObject>>& objects, F&& fn) {
+    // Objects made during the pass wait for the next frame; one moved to another scene shortens the list.
     size_t count = objects.size();
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count && i < objects.size(); ++i) {
         GameObject* o = objects[i].get();
         if (o->IsDestroyed() || o->IsBuilding() || !o->ActiveInHierarchy()) continue;
         auto& comps = o->Components();
@@ -224,11 +236,15 @@ void Scene::RunSystems(void (SceneSystem::*phase)()) {
             (sys->*phase)();
         } catch (const std::exception& e) {
             Log::Error(std::string("exception in a scene system: ") + e.what());
+        } catch (...) {
+            Log::Error("exception in a scene system");
         }
     }
 }
 
 void Scene::Destroy(GameObject& object) {
+    // Each scene flushes its own objects; a persistent object may be destroyed through the active scene.
+    if (object._scene != this) return object._scene->Destroy(object);
     if (object._destroyRequested) return;
     std::vector<GameObject*> all;
     object.CollectHierarchy(all);
@@ -237,6 +253,7 @@ void Scene::Destroy(GameObject& object) {
 }
 
 void Scene::Destroy(Component& component) {
+    if (&component.GetScene() != this) return component.GetScene().Destroy(component);
     if (component._removed) return;
     component._removed = true;
     _componentDestroyQueue.push_back(&component);
@@ -254,7 +271,7 @@ void Scene::FlushDestroys() {
                 c->_enabledCalled = false;
                 ComponentCalls::OnDisable(*c);
             }
-            ComponentCalls::OnDestroy(*c);
+            if (c->_awoken) ComponentCalls::OnDestroy(*c);
             std::erase_if(o._components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
 
@@ -281,7 +298,7 @@ void Scene::FlushDestroys() {
             }
         }
         for (auto& ref : live)
-            if (Component* c = ref.Get()) ComponentCalls::OnDestroy(*c);
+            if (Component* c = ref.Get(); c && c->_awoken) ComponentCalls::OnDestroy(*c);
         for (GameObject* o : order) {
             if (o->_transform._parent && !doomed.contains(&o->_transform._parent->GetGameObject()))
                 std::erase(o->_transform._parent->_children, &o->_transform);

@@ -6,6 +6,9 @@ namespace eng {
 class SceneSystem {
 public:
     virtual ~SceneSystem() = default;
+    // After every FixedUpdate of a fixed step, before any system's OnFixedStep (so before the physics
+    // step, whichever system was made first): moves that the coming step should carry out.
+    virtual void OnBeforeFixedStep() {}
     // After every FixedUpdate of a fixed step.
     virtual void OnFixedStep() {}
     // After routines, before LateUpdate.

@@ -7,7 +7,8 @@ class Time {
 public:
     static constexpr float FixedDeltaTime = 0.02f;
 
-    static float DeltaTime() { return _deltaTime; }
+    // Inside a fixed step this is the step's length, so FixedUpdate code may use either.
+    static float DeltaTime() { return _inFixedStep ? FixedDeltaTime : _deltaTime; }
     static float UnscaledDeltaTime() { return _unscaledDeltaTime; }
     static double TimeSinceStart() { return _time; }
     static double UnscaledTime() { return _unscaledTime; }

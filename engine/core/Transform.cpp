@@ -78,16 +78,36 @@ void Transform::SetPosition(Vector2 p) {
     _localPosition = _parent ? _parent->LocalToWorld().Inverse().Apply(p) : p;
 }
 
-Vector3 Transform::EulerAngles() const { return EulerOf(LocalToWorld()); }
+namespace {
+float SignOf(float v) { return v < 0 ? -1.0f : 1.0f; }
+}  // namespace
+
+Affine2 Transform::WorldRotationMatrix() const {
+    // The world map with this object's own scale taken out; a parent's mirror or negative scale stays in,
+    // since it turns what this object shows. Own negative scale flips the sprite, not the axes.
+    Affine2 m = LocalToWorld();
+    float sx = SignOf(_localScale.x), sy = SignOf(_localScale.y);
+    float lx = std::sqrt(m.a * m.a + m.b * m.b), ly = std::sqrt(m.c * m.c + m.d * m.d);
+    if (lx > 1e-12f) sx /= lx;
+    if (ly > 1e-12f) sy /= ly;
+    m.a *= sx;
+    m.b *= sx;
+    m.c *= sy;
+    m.d *= sy;
+    m.tx = m.ty = 0;
+    return m;
+}
+
+Vector3 Transform::EulerAngles() const { return EulerOf(WorldRotationMatrix()); }
 
 void Transform::SetEulerAngles(Vector3 euler) {
     if (!_parent) {
         _localEuler = euler;
         return;
     }
-    // Local rotation = parent's rotation undone, then the wanted one.
-    Affine2 parentRot = RotationMatrix(_parent->EulerAngles());
-    Affine2 local = parentRot.Inverse() * RotationMatrix(euler);
+    // Local rotation = the parent's whole map undone (its mirrors included), then the wanted one.
+    Affine2 local = _parent->LocalToWorld().Inverse() * RotationMatrix(euler);
+    local.tx = local.ty = 0;
     _localEuler = EulerOf(local);
 }
 
@@ -97,12 +117,12 @@ Vector2 Transform::LossyScale() const {
 }
 
 Vector2 Transform::Right() const {
-    auto m = LocalToWorld();
+    auto m = WorldRotationMatrix();
     return Vector2{m.a, m.b}.Normalized();
 }
 
 Vector2 Transform::Up() const {
-    auto m = LocalToWorld();
+    auto m = WorldRotationMatrix();
     return Vector2{m.c, m.d}.Normalized();
 }
 
@@ -114,20 +134,30 @@ Vector2 Transform::TransformDirection(Vector2 local) const {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent || parent == this) return;
     if (parent && parent->IsChildOf(*this)) return;  // no cycles
-    Vector2 worldPos = Position();
-    Vector3 worldEuler = EulerAngles();
-    Vector2 worldScale = LossyScale();
+    Affine2 world = LocalToWorld();
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
-    if (worldPositionStays) {
-        SetPosition(worldPos);
-        SetEulerAngles(worldEuler);
-        Vector2 ps = _parent ? _parent->LossyScale() : Vector2{1, 1};
-        float sx = ps.x > 1e-6f ? worldScale.x / ps.x : worldScale.x;
-        float sy = ps.y > 1e-6f ? worldScale.y / ps.y : worldScale.y;
-        _localScale = {std::copysign(sx, _localScale.x), std::copysign(sy, _localScale.y), _localScale.z};
+    if (!worldPositionStays) return;
+    // The new local map is the old world map seen from the new parent. It is split into position,
+    // rotation and scale keeping the signs of the old local scale, so a flipped object stays flipped
+    // by its scale rather than turning into a mirror rotation.
+    Affine2 local = _parent ? _parent->LocalToWorld().Inverse() * world : world;
+    _localPosition = {local.tx, local.ty};
+    float sx = std::sqrt(local.a * local.a + local.b * local.b) * SignOf(_localScale.x);
+    float sy = std::sqrt(local.c * local.c + local.d * local.d) * SignOf(_localScale.y);
+    Affine2 rot = local;
+    rot.tx = rot.ty = 0;
+    if (std::fabs(sx) > 1e-12f) {
+        rot.a /= sx;
+        rot.b /= sx;
     }
+    if (std::fabs(sy) > 1e-12f) {
+        rot.c /= sy;
+        rot.d /= sy;
+    }
+    _localEuler = EulerOf(rot);
+    _localScale = {sx, sy, _localScale.z};
 }
 
 bool Transform::IsChildOf(const Transform& other) const {

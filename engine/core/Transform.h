@@ -34,7 +34,8 @@ public:
 
     Vector2 Position() const;
     void SetPosition(Vector2 p);
-    // World rotation as Euler angles: y is 0 or 180 (mirrored), z in [0, 360).
+    // World rotation as Euler angles: y is 0 or 180 (mirrored), z in [0, 360). Mirrors and negative
+    // scales of the parents count; this object's own scale does not (as for Right and Up).
     Vector3 EulerAngles() const;
     void SetEulerAngles(Vector3 euler);
     Vector2 LossyScale() const;
@@ -47,6 +48,8 @@ public:
 
     Affine2 LocalMatrix() const;
     Affine2 LocalToWorld() const;
+    // The world rotation as a map (no scale, no translation), as EulerAngles describes it.
+    Affine2 WorldRotationMatrix() const;
 
     Transform* Parent() const { return _parent; }
     // Keeps the world placement by default, as a re-parented object stays where it was.

@@ -1,14 +1,16 @@
 #pragma once
-#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
 namespace eng {
 
-// Draws a sprite at its object's transform. The flash material draws the sprite as one solid colour.
-class SpriteRenderer : public Component {
+// Draws a sprite at its object's transform (position, rotation, scale, mirroring), tinted by its colour.
+// Flips mirror the sprite about its pivot. The flash material draws the sprite as one solid colour.
+class SpriteRenderer : public Renderer {
 public:
     SpriteRenderer() = default;
-    explicit SpriteRenderer(const Sprite* sprite, int sortingOrder = 0) : _sprite(sprite), _sortingOrder(sortingOrder) {}
+    explicit SpriteRenderer(const Sprite* sprite, int sortingOrder = 0) : Renderer(sortingOrder), _sprite(sprite) {}
 
     const Sprite* GetSprite() const { return _sprite; }
     void SetSprite(const Sprite* sprite) { _sprite = sprite; }
@@ -23,23 +25,29 @@ public:
     bool FlipY() const { return _flipY; }
     void SetFlipY(bool flip) { _flipY = flip; }
 
-    int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    // The material swapped in and out by hit flashes; null means the default.
+    const Material& GetMaterial() const { return _material ? *_material : Material::Default(); }
+    void SetMaterial(const Material* material) { _material = material; }
 
-    // The hit-flash material: while on, the sprite's opaque pixels draw in the flash colour.
-    bool FlashOn() const { return _flash; }
+    // The hit-flash switch: while on, the sprite's opaque pixels draw in the flash colour, whatever
+    // the material.
+    bool FlashOn() const { return _flash || GetMaterial().Solid; }
     void SetFlash(bool on) { _flash = on; }
-    Color FlashColor() const { return _flashColor; }
+    Color FlashColor() const { return _flash ? _flashColor : GetMaterial().SolidColor; }
     void SetFlashColor(Color c) { _flashColor = c; }
+
+    // The sprite's four world corners, bottom-left first, counter-clockwise before any flip.
+    void WorldCorners(Vector2 (&out)[4]) const;
+    void CollectDraws(DrawList& list, const Rect& visible) const override;
 
 private:
     const Sprite* _sprite = nullptr;
     Color _color = Color::White();
     bool _flipX = false;
     bool _flipY = false;
-    int _sortingOrder = 0;
     bool _flash = false;
     Color _flashColor = Color::White();
+    const Material* _material = nullptr;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/frame/SceneSwitcher.h"
+#include "game/scenes/SceneTitle.h"
 #include "game/scenes/Scenes.h"
 
 namespace game {
@@ -12,11 +13,17 @@ SceneSwitcher& AddSwitcher(eng::Scene& scene) {
 }
 }  // namespace
 
-void BuildHubScene(eng::Scene& scene) { AddSwitcher(scene); }
+void BuildHubScene(eng::Scene& scene) {
+    AddSwitcher(scene);
+    AddSceneTitle(scene, "The hub");
+}
 
 void BuildLevelMapScene(eng::Scene& scene) { AddSwitcher(scene); }
 
-void BuildTutorialScene(eng::Scene& scene) { AddSwitcher(scene); }
+void BuildTutorialScene(eng::Scene& scene) {
+    AddSwitcher(scene);
+    AddSceneTitle(scene, "Tutorial");
+}
 
 void BuildFinalScene(eng::Scene& scene) { (void)scene; }
 

@@ -1,0 +1,74 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class OnScreenJoystick;
+
+// Keys that drive the movement axes.
+enum class Key { W, A, S, D, Up, Down, Left, Right };
+
+enum class Axis { Horizontal, Vertical };
+
+// One step of scripted input: hold these axis values for `Duration` seconds of real time.
+struct InputStep {
+    float Duration = 0;
+    float Horizontal = 0;
+    float Vertical = 0;
+};
+
+// The game's input state. Backends feed it (the window: keys, gamepad, pointers; tests and headless runs:
+// a script); the game reads the two axes. Each axis is in [-1, 1] and takes, among keyboard, gamepad
+// stick, on-screen sticks and script, the value of largest size, so that no source cancels another.
+// Keyboard axes are raw: a diagonal gives (1, 1).
+//
+// Pointer positions are screen pixels, origin top left, y down; the mouse is pointer 0, touches use
+// their finger ids.
+class Input {
+public:
+    static float GetAxis(Axis axis);
+    // "Horizontal" or "Vertical"; any other name logs an error and reads 0.
+    static float GetAxis(const std::string& name);
+
+    static void SetKeyDown(Key key, bool down);
+    static bool GetKey(Key key);
+
+    // Raw stick position; a small dead zone drops drift and the result is kept inside the unit circle.
+    static void SetGamepadStick(Vector2 stick);
+    static Vector2 GamepadStick();
+    static constexpr float GamepadDeadZone = 0.15f;
+
+    // Pointer events from the window. A press goes to the UI filter first; one it does not claim goes to
+    // the on-screen sticks, the most recently enabled first.
+    static void PointerDown(int pointerId, Vector2 screen);
+    static void PointerMove(int pointerId, Vector2 screen);
+    static void PointerUp(int pointerId);
+    // True when the press lands on a widget (a button, a panel) so that no stick takes it.
+    static void SetPointerFilter(std::function<bool(int pointerId, Vector2 screen)> filter);
+    // Raised after routing, for the interface's taps.
+    static Event<int, Vector2>& PointerPressed();
+    static Event<int, Vector2>& PointerMoved();
+    static Event<int>& PointerReleased();
+
+    // Plays timed axis values, one step after another, from the next frame's input phase on; the axes
+    // fall back to 0 when the script ends. A new script replaces a running one.
+    static void PlayScript(std::vector<InputStep> steps);
+    static void StopScript();
+    static bool IsScriptRunning();
+
+    // Releases keys, stick and pointers, ends the script and drops the filter (tests, scene resets).
+    static void Reset();
+
+private:
+    friend class OnScreenJoystick;
+    static void AddStick(OnScreenJoystick& stick);
+    static void RemoveStick(OnScreenJoystick& stick);
+    static void RunScriptFrame();
+};
+
+}  // namespace eng

@@ -1,0 +1,8 @@
+#include "engine/render/Vignette.h"
+
+namespace eng {
+
+Vignette::Vignette() { InstanceList<Vignette>::Add(this); }
+Vignette::~Vignette() { InstanceList<Vignette>::Remove(this); }
+
+}  // namespace eng

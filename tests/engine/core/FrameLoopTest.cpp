@@ -1,0 +1,132 @@
+// The order of one frame, fixed steps of 0.02 s, time scale 0 and the callback error boundary.
+#include "CoreTestSupport.h"
+
+#include "engine/core/SceneSystem.h"
+
+namespace coretest {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class PhaseRecorder : public SceneSystem {
+public:
+    explicit PhaseRecorder(Scene&) {}
+    void OnFixedStep() override { Note("sys.FixedStep"); }
+    void OnTweens() override { Note("sys.Tweens"); }
+    void OnCameraRig() override { Note("sys.CameraRig"); }
+    void OnDraw() override { Note("sys.Draw"); }
+};
+
+class FrameLoop : public CoreTest {};
+
+TEST_F(FrameLoop, OneFrameRunsThePhasesInOrder) {
+    auto& sm = SceneManager::Instance();
+    sm.Register(2, "Next", [](Scene&) { Note("load.next"); });
+    Scene& scene = LoadEmpty();
+    scene.System<PhaseRecorder>();
+    auto& probe = scene.CreateObject("P").AddComponent<Probe>("P");
+    probe.NoteFixedSteps = true;
+    auto& doomed = scene.CreateObject("D").AddComponent<Probe>("D");
+    GameLoop::RunFrame(0.001f);  // starts everything, no fixed step yet
+    probe.StartRoutine([]() -> Routine {
+        for (;;) {
+            co_await NextFrame();
+            Note("routine");
+        }
+    }());
+    probe.OnUpdated = [&] {
+        scene.Destroy(doomed.GetGameObject());
+        sm.LoadScene(2);
+    };
+    auto input = GameLoop::InputPhase().Add([] { Note("input"); });
+    auto draw = GameLoop::DrawPhase().Add([] { Note("draw"); });
+    Trace().clear();
+    GameLoop::RunFrame(0.02f);
+    input.Remove();
+    draw.Remove();
+    EXPECT_EQ(Trace(), (Lines{"input", "P.FixedUpdate", "sys.FixedStep", "P.Update", "routine", "sys.Tweens",
+                              "P.LateUpdate", "sys.CameraRig", "sys.Draw", "draw", "D.OnDisable", "D.OnDestroy",
+                              "P.OnDisable", "P.OnDestroy", "load.next"}));
+}
+
+TEST_F(FrameLoop, FixedStepsAreTwoHundredthsOfScaledTime) {
+    Scene& scene = LoadEmpty();
+    int steps = 0;
+    float fixedDelta = -1;
+    struct Stepper : Component {
+        int* count;
+        float* delta;
+        Stepper(int* c, float* d) : count(c), delta(d) {}
+        void FixedUpdate() override {
+            ++*count;
+            *delta = Time::DeltaTime();
+        }
+    };
+    scene.CreateObject("S").AddComponent<Stepper>(&steps, &fixedDelta);
+    GameLoop::RunFrame(0.05f);  // 2 steps, 0.01 carried over
+    EXPECT_EQ(steps, 2);
+    GameLoop::RunFrame(0.05f);  // 0.06: 3 steps
+    EXPECT_EQ(steps, 5);
+    EXPECT_FLOAT_EQ(fixedDelta, 0.02f);  // DeltaTime inside a step is the step
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.05f);
+
+    steps = 0;
+    GameLoop::ResetClock();
+    Frames(60, 1.0f / 60);
+    EXPECT_EQ(steps, 50);
+
+    steps = 0;
+    GameLoop::ResetClock();
+    Time::SetTimeScale(0.5f);
+    Frames(10, 0.04f);  // 0.2 s of game time
+    EXPECT_EQ(steps, 10);
+}
+
+TEST_F(FrameLoop, TimeScaleZeroRunsUpdateWithZeroDeltaAndNoFixedStep) {
+    Scene& scene = LoadEmpty();
+    auto& probe = scene.CreateObject("P").AddComponent<Probe>("P");
+    probe.NoteFixedSteps = true;
+    Frames(1);
+    Time::SetTimeScale(0);
+    Trace().clear();
+    double timeBefore = Time::TimeSinceStart();
+    double unscaledBefore = Time::UnscaledTime();
+    Frames(5);
+    Lines expected;
+    for (int i = 0; i < 5; ++i) expected.insert(expected.end(), {"P.Update", "P.LateUpdate"});
+    EXPECT_EQ(TraceOf("P"), expected);  // no FixedUpdate among them
+    EXPECT_EQ(probe.LastDeltaTime, 0.0f);
+    EXPECT_EQ(Time::TimeSinceStart(), timeBefore);
+    EXPECT_NEAR(Time::UnscaledTime() - unscaledBefore, 0.5, 1e-6);
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.1f);
+}
+
+TEST_F(FrameLoop, AThrowingCallbackIsLoggedWithTheObjectsNameAndTheFrameGoesOn) {
+    LogCatcher log;
+    Scene& scene = LoadEmpty();
+    auto& bad = scene.CreateObject("Troll").AddComponent<Probe>("Troll");
+    bad.OnUpdated = [] { throw std::runtime_error("bridge out"); };
+    auto& sameObject = bad.GetGameObject().AddComponent<Probe>("Neighbour");
+    auto& other = scene.CreateObject("Elf").AddComponent<Probe>("Elf");
+    Frames(2, 0.01f);
+    EXPECT_EQ(log.Errors.size(), 2u);
+    EXPECT_TRUE(log.Has("Troll"));
+    EXPECT_TRUE(log.Has("Update"));
+    EXPECT_TRUE(log.Has("bridge out"));
+    EXPECT_EQ(bad.Updates, 2);  // still called every frame
+    EXPECT_EQ(sameObject.Updates, 2);
+    EXPECT_EQ(other.Updates, 2);
+    EXPECT_EQ(TraceOf("Elf").back(), "Elf.LateUpdate");
+
+    // Also for the build callbacks: a throwing Awake does not stop the others.
+    LogCatcher buildLog;
+    Load(3, [](Scene& s) {
+        s.CreateObject("Broken").AddComponent<Probe>("Broken").OnAwake = [] { throw std::logic_error("no"); };
+        s.CreateObject("Fine").AddComponent<Probe>("Fine");
+    });
+    EXPECT_TRUE(buildLog.Has("Broken"));
+    EXPECT_EQ(TraceOf("Fine"), (Lines{"Fine.Awake", "Fine.OnEnable", "Fine.Start"}));
+}
+
+}  // namespace
+}  // namespace coretest

@@ -1,4 +1,0 @@
-#include <gtest/gtest.h>
-#include "engine/core/SceneManager.h"
-#include "engine/core/GameLoop.h"
-TEST(Smoke, Builds) { SUCCEED(); }
