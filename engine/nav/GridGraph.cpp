@@ -64,13 +64,17 @@ void GridGraph::ScanColliders(PhysicsWorld2D& world, int obstacleMask, float cel
     Vector2 lo = _origin - Vector2{half, half};
     Vector2 hi = _origin + Vector2{(_width - 1) * _nodeSize + half, (_height - 1) * _nodeSize + half};
     Vector2 cellSize{_nodeSize * cellFill, _nodeSize * cellFill};
-    // Each obstacle marks the cells under its bounds that it really overlaps.
+    float reach = cellFill * 0.5f;  // half a tested square, in cells
+    auto first = [&](float v, float origin) { return static_cast<int>(std::ceil((v - origin) / _nodeSize - reach)); };
+    auto last = [&](float v, float origin) { return static_cast<int>(std::floor((v - origin) / _nodeSize + reach)); };
+    // Each obstacle marks the cells whose tested squares meet its bounds and its shape.
     for (Collider2D* c : world.CollidersInArea(lo, hi, obstacleMask)) {
         if (c->IsTrigger()) continue;
         Rect b = c->Bounds();
-        GridCell from = CellAt({b.x, b.y}), to = CellAt({b.x + b.width, b.y + b.height});
-        for (int y = std::max(from.Y, 0); y <= std::min(to.Y, _height - 1); ++y)
-            for (int x = std::max(from.X, 0); x <= std::min(to.X, _width - 1); ++x) {
+        int x0 = std::max(first(b.x, _origin.x), 0), x1 = std::min(last(b.x + b.width, _origin.x), _width - 1);
+        int y0 = std::max(first(b.y, _origin.y), 0), y1 = std::min(last(b.y + b.height, _origin.y), _height - 1);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
                 GridCell cell{x, y};
                 if (_walkable[Index(cell)] && c->OverlapsBox(CellCenter(cell), cellSize)) _walkable[Index(cell)] = 0;
             }

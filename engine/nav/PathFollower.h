@@ -28,7 +28,8 @@ public:
         float PickNextWaypointDistance = 0.4f;
         float RepathRate = 0.5f;
     };
-    explicit PathFollower(Settings settings = {});
+    PathFollower() : PathFollower(Settings{}) {}
+    explicit PathFollower(Settings settings);
 
     float MaxSpeed;
     float SlowDownDistance;
@@ -65,9 +66,11 @@ private:
 
     void EnsurePath();
     Vector2 Steer(Vector2 position);
+    Vector2 CurrentPosition() const;
+    Rigidbody2D* Body();
     Pathfinder* FindPathfinder();
 
-    Rigidbody2D* _body = nullptr;
+    Ref<Rigidbody2D> _body;
     Ref<Pathfinder> _pathfinder;
     unsigned _graphVersion = 0;
     bool _warnedNoGrid = false;

@@ -28,7 +28,8 @@ public:
         int ObstacleMask = 0;
         float CellFill = 0.9f;  // share of a cell's side an obstacle must reach into to block it
     };
-    explicit Pathfinder(Settings settings = {});
+    Pathfinder() : Pathfinder(Settings{}) {}
+    explicit Pathfinder(Settings settings);
 
     GridGraph& Graph() { return _graph; }
     const GridGraph& Graph() const { return _graph; }

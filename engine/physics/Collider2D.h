@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -74,8 +75,18 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    // One level of the transform chain as it stood when the fixture was last placed; while the whole
+    // chain is unchanged the collider has not moved and each step can pass it by.
+    struct PlacedLink {
+        const Transform* Parent;
+        Vector2 Position;
+        Vector3 Euler;
+        Vector3 Scale;
+    };
+
     PhysicsWorld2D* _world = nullptr;
     size_t _worldIndex = 0;
+    std::vector<PlacedLink> _placed;
     b2Fixture* _fixture = nullptr;
     b2Body* _staticBody = nullptr;  // its own fixed body when no rigidbody carries it
     Rigidbody2D* _body = nullptr;

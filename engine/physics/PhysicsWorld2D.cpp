@@ -76,6 +76,26 @@ b2BodyType ToB2(RigidbodyType2D type) {
     }
 }
 
+template <class Link>
+void RecordChain(const Transform& t, std::vector<Link>& out) {
+    out.clear();
+    for (const Transform* p = &t; p; p = p->Parent())
+        out.push_back({p->Parent(), p->LocalPosition(), p->LocalEulerAngles(), p->LocalScale()});
+}
+
+template <class Link>
+bool ChainUnchanged(const Transform& t, const std::vector<Link>& placed) {
+    size_t i = 0;
+    for (const Transform* p = &t; p; p = p->Parent(), ++i) {
+        if (i >= placed.size()) return false;
+        const Link& l = placed[i];
+        if (l.Parent != p->Parent() || !(l.Position == p->LocalPosition()) || !(l.Euler == p->LocalEulerAngles()) ||
+            !(l.Scale == p->LocalScale()))
+            return false;
+    }
+    return i == placed.size();
+}
+
 Collider2D* ColliderOf(const b2Fixture* f) {
     return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
@@ -166,6 +186,8 @@ void PhysicsWorld2D::SyncTransforms() {
 
 void PhysicsWorld2D::SyncCollider(Collider2D& c) {
     if (!c._fixture) return;
+    // Bodies coming and going re-home their colliders themselves; only a moved chain needs a look.
+    if (ChainUnchanged(c.GetTransform(), c._placed)) return;
     if (FindBodyFor(c) != c._body) {
         // Moved under another body, or out from under one.
         Reattach(c);
@@ -177,6 +199,7 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c) {
         if (!SamePlace(f.Position, ToVec(body->GetPosition())) || !SameAngle(f.Angle, body->GetAngle()))
             body->SetTransform(ToB2(f.Position), f.Angle);
     }
+    RecordChain(c.GetTransform(), c._placed);
     Affine2 rel = MatrixOf(body->GetPosition(), body->GetAngle()).Inverse() * c.GetTransform().LocalToWorld();
     if (SameMatrix(rel, c._baked)) return;
     FixtureGeometry::Apply(*c._fixture, FixtureGeometry::Bake(c.LocalShape(), rel));
@@ -258,6 +281,7 @@ void PhysicsWorld2D::BuildFixture(Collider2D& c, b2Body& body) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     c._fixture = body.CreateFixture(&def);
     c._baked = rel;
+    RecordChain(c.GetTransform(), c._placed);
 }
 
 void PhysicsWorld2D::Attach(Collider2D& c) {

@@ -33,8 +33,10 @@ public:
 
 private:
     static std::vector<T*>& Items() {
-        static std::vector<T*> items;
-        return items;
+        // Never destroyed: scenes still alive at exit are torn down by later static destructors, and
+        // their members leave this list then.
+        static auto* items = new std::vector<T*>();
+        return *items;
     }
 };
 

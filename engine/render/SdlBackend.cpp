@@ -199,6 +199,7 @@ void SdlBackend::Draw(const DrawCommand& command, std::span<const Vertex> verts)
         texture = command.Solid && t->Solid ? t->Solid : t->Normal;
     }
     const float h = static_cast<float>(Height());
+    if (texture && DrawAsCopy(texture, verts, h)) return;
     static thread_local std::vector<SDL_Vertex> sv;
     sv.resize(verts.size());
     for (size_t i = 0; i < verts.size(); ++i) {
@@ -208,6 +209,40 @@ void SdlBackend::Draw(const DrawCommand& command, std::span<const Vertex> verts)
         sv[i].tex_coord = {v.Uv.x, v.Uv.y};
     }
     SDL_RenderGeometry(_renderer, texture, sv.data(), static_cast<int>(sv.size()), nullptr, 0);
+}
+
+bool SdlBackend::DrawAsCopy(SDL_Texture* texture, std::span<const Vertex> v, float h) {
+    // A whole sprite on an upright rectangle (most sprites and tiles) is a plain copy. The software
+    // renderer (screenshots without a display) maps such triangles a texel short, so this path also
+    // keeps its pictures exact.
+    if (v.size() != 6) return false;
+    auto same = [](Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f; };
+    auto near = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    const Vertex &bl = v[0], &br = v[1], &tr = v[2], &tl = v[5];
+    if (!same(v[3].Position, bl.Position) || !same(v[4].Position, tr.Position)) return false;
+    if (!near(bl.Position.y, br.Position.y) || !near(tl.Position.y, tr.Position.y) ||
+        !near(bl.Position.x, tl.Position.x) || !near(br.Position.x, tr.Position.x))
+        return false;
+    for (const Vertex& x : v)
+        if (!(x.Tint == bl.Tint) || (x.Uv.x != 0 && x.Uv.x != 1) || (x.Uv.y != 0 && x.Uv.y != 1)) return false;
+    // The texture's corners on the quad's corners, in some mirroring.
+    if (bl.Uv.x != tl.Uv.x || br.Uv.x != tr.Uv.x || bl.Uv.y != br.Uv.y || tl.Uv.y != tr.Uv.y ||
+        bl.Uv.x == br.Uv.x || bl.Uv.y == tl.Uv.y)
+        return false;
+    float left = std::min(bl.Position.x, br.Position.x), right = std::max(bl.Position.x, br.Position.x);
+    float bottom = std::min(bl.Position.y, tl.Position.y), top = std::max(bl.Position.y, tl.Position.y);
+    if (right - left < 1e-3f || top - bottom < 1e-3f) return true;  // nothing to see
+    // Which texture edge lands on the left and on the top decides the flips.
+    float uLeft = bl.Position.x <= br.Position.x ? bl.Uv.x : br.Uv.x;
+    float vTop = tl.Position.y >= bl.Position.y ? tl.Uv.y : bl.Uv.y;
+    int flip = (uLeft == 1 ? SDL_FLIP_HORIZONTAL : 0) | (vTop == 1 ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(texture, ToByte(bl.Tint.r), ToByte(bl.Tint.g), ToByte(bl.Tint.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(bl.Tint.a));
+    SDL_FRect dst{left, h - top, right - left, top - bottom};
+    SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
 }
 
 TTF_Font* SdlBackend::FontAt(int pixelSize) {

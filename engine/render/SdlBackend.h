@@ -58,6 +58,7 @@ private:
     };
     SpriteTextures* TexturesFor(const Sprite& sprite);
     TTF_Font* FontAt(int pixelSize);
+    bool DrawAsCopy(SDL_Texture* texture, std::span<const Vertex> vertices, float height);
     void DrawText(const DrawCommand& command);
     void DrawVignette(float intensity, Color color);
     void EvictText();

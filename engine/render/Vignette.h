@@ -17,6 +17,7 @@ public:
     void SetColor(Color c) { _color = c; }
 
 private:
+    void Awake() override;
     float _intensity = 0;
     Color _color = Color::Black();
 };

@@ -6,7 +6,10 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -128,12 +131,28 @@ GameObject* EventSystem::RaycastUi(Vector2 screen) {
 }
 
 void EventSystem::SetWorldPicker(WorldPicker picker) { S().picker = std::move(picker); }
-bool EventSystem::HasWorldPicker() { return static_cast<bool>(S().picker); }
 
 GameObject* EventSystem::PickWorld(Vector2 screen) {
-    auto& picker = S().picker;
-    if (!picker) return nullptr;
-    return picker(Graphics::ScreenToWorldPoint(screen));
+    Vector2 world = Graphics::ScreenToWorldPoint(screen);
+    if (auto& picker = S().picker) return picker(world);
+    return PickCollider(world);
+}
+
+GameObject* EventSystem::PickCollider(Vector2 world) {
+    // Only a scene that has physics has colliders; asking would otherwise make it a world.
+    Scene* scene = SceneManager::Instance().ActiveScene();
+    auto* physics = scene ? scene->TryGetSystem<PhysicsWorld2D>() : nullptr;
+    if (!physics) return nullptr;
+    auto hits = physics->OverlapPointAll(world);
+    // Of several colliders under the finger, the first that answers pointers.
+    for (Collider2D* c : hits)
+        if (HasPointerHandler(c->GetGameObject())) return &c->GetGameObject();
+    return hits.empty() ? nullptr : &hits.front()->GetGameObject();
+}
+
+bool EventSystem::HasPointerHandler(GameObject& object) {
+    return FindHandler<IPointerClickHandler>(&object) || FindHandler<IPointerDownHandler>(&object) ||
+           FindHandler<IPointerUpHandler>(&object) || FindHandler<IDragHandler>(&object);
 }
 
 void EventSystem::PointerDown(int id, Vector2 screen) {

@@ -30,12 +30,15 @@ public:
     static GameObject* RaycastUi(Vector2 screen);
     static bool IsPointerOverUi(Vector2 screen) { return RaycastUi(screen) != nullptr; }
 
-    // Finds the world object under a world point (the collider's object), or null.
+    // The world object under a screen point, through the camera's view: by default the object of the
+    // collider under it in the active scene's physics (the first of several that handles pointers);
+    // a picker set here replaces that (null restores it).
     using WorldPicker = std::function<GameObject*(Vector2 world)>;
     static void SetWorldPicker(WorldPicker picker);
-    static bool HasWorldPicker();
-    // The world object under a screen point, through the camera's view.
     static GameObject* PickWorld(Vector2 screen);
+    static GameObject* PickCollider(Vector2 world);
+    // Whether the object or a parent has an enabled pointer handler.
+    static bool HasPointerHandler(GameObject& object);
 
     // Forgets pressed pointers (tests, resets).
     static void Reset();

@@ -1,11 +1,24 @@
 #include "game/level/MapGenerator.h"
 
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/di/Container.h"
+#include "engine/nav/Pathfinder.h"
+#include "game/frame/EnemyFactory.h"
+#include "game/frame/MapSounds.h"
+#include "game/level/FloorFill.h"
+#include "game/level/Stone.h"
+#include "game/level/TilesDrawer.h"
 
 namespace game {
 
-MapGenerator::MapGenerator(Settings settings)
+MapGenerator::MapGenerator(Settings settings) : MapGenerator(settings, Links{}) {}
+
+MapGenerator::MapGenerator(Settings settings, Links links)
     : _levelsConfig(settings.Levels),
       _levelSize(settings.LevelSize),
       _width(settings.LevelSize),
@@ -15,16 +28,56 @@ MapGenerator::MapGenerator(Settings settings)
       _randomFillPercent(settings.RandomFillPercent),
       _smoothIterations(settings.SmoothIterations),
       _wallThresholdSize(settings.WallThresholdSize),
-      _roomThreshholdSize(settings.RoomThreshholdSize) {}
+      _roomThreshholdSize(settings.RoomThreshholdSize),
+      _rescanDelay(settings.RescanDelay),
+      _links(std::move(links)),
+      _mapSounds(_links.Sounds),
+      _pathfinder(_links.Pathfinder),
+      _player(_links.Player),
+      _portal(_links.Portal) {}
 
-void MapGenerator::Awake() {
-    // Both sides come from the current level's size.
+MapGenerator::~MapGenerator() = default;
+
+void MapGenerator::Construct(EnemyFactory* enemyFactory, eng::Container& container) {
+    _enemyFactory = enemyFactory;
+    _container = &container;
+    if (_enemyFactory && _levelsConfig) _enemyFactory->Load(*_levelsConfig);
+}
+
+LevelSettings* MapGenerator::CurrentLevel() const {
+    return _levelsConfig ? _levelsConfig->TryCurrentLevelSettings() : nullptr;
+}
+
+const LevelPalette* MapGenerator::CurrentPalette() const {
+    LevelSettings* level = CurrentLevel();
+    return level ? level->Palette : nullptr;
+}
+
+eng::Container& MapGenerator::StoneContainer() { return _container ? *_container : GetScene().GetContainer(); }
+
+void MapGenerator::Start() {
+    // In the creation step rather than on Awake: the container has injected the scene by now.
+    if (!_mapSounds) _mapSounds = GetComponent<MapSounds>();
+    _stonesMap.clear();
+    _stoneOrder.clear();
+    if (_links.Drawer)
+        if (const LevelPalette* palette = CurrentPalette()) _links.Drawer->Init(*palette);
     int levelSize = _levelSize;
-    if (_levelsConfig)
-        if (LevelSettings* level = _levelsConfig->TryCurrentLevelSettings()) levelSize = level->LevelSize();
+    if (LevelSettings* level = CurrentLevel()) levelSize = level->LevelSize();
     _width = levelSize;
     _height = levelSize;
     GenerateMap();
+
+    if (auto* sounds = _mapSounds.Get()) {
+        MapChanged.Add(sounds, &MapSounds::PlayStoneDestroySound);
+    } else {
+        eng::Log::Warning("the cave \"" + GetGameObject().Name + "\" has no map sounds: stones break silently");
+    }
+    MapChanged.Add(this, &MapGenerator::ScanGraph);
+    _rescanWait = eng::WaitSeconds{_rescanDelay};
+    if (auto* pathfinder = _pathfinder.Get()) pathfinder->Configure(_map->Width(), _map->Height(), {0, 0}, 1);
+    ScanNow();
+    StartRoutine(RescanGrid());
 }
 
 CaveSettings MapGenerator::MakeCaveSettings() const {
@@ -56,10 +109,115 @@ void MapGenerator::GenerateMap() {
     _survivingRooms = generation.SurvivingRooms();
     _usedSeed = generation.UsedSeed();
     _usedFallbackRoom = generation.UsedFallbackRoom();
+    _generated = true;
 
-    // Then, in this order, once their systems exist: floor tiles over the bordered grid, one stone
-    // per wall cell (WallCells, with IsUnbreakableCell for the two outer rings), and the placements
-    // (player and exit, chest, enemies, decorations, secret entrance).
+    if (_links.Floor)
+        if (const LevelPalette* palette = CurrentPalette()) _links.Floor->Fill(_map->Width(), _map->Height(), *palette);
+    DrawTiles(*_map);
+    PlacePlayer();
+    // The chest, the enemies (through _enemyFactory) and, after the decorations, the secret entrance
+    // are placed here once they exist.
+    SpawnDecorations();
+}
+
+void MapGenerator::DrawTiles(const MapGrid& borderedMap) {
+    _stonesMap.assign(static_cast<size_t>(borderedMap.Width()) * borderedMap.Height(), {});
+    _stoneOrder.clear();
+    if (!_links.StonePrefab) {
+        eng::Log::Warning("the cave \"" + GetGameObject().Name + "\" has no stone template: its walls stay bare");
+        return;
+    }
+    LevelSettings* level = CurrentLevel();
+    const float crystalChance = level ? level->CrystallSpawnChance() : 0.1f;
+    const LevelPalette* palette = level ? level->Palette : nullptr;
+    eng::Container& container = StoneContainer();
+    for (int x = 0; x < borderedMap.Width(); ++x)
+        for (int y = 0; y < borderedMap.Height(); ++y) {
+            if (borderedMap(x, y) != MapGrid::Wall) continue;
+            eng::GameObject& made =
+                container.Instantiate(_links.StonePrefab, eng::Vector2{float(x), float(y)}, eng::Vector3{});
+            Stone* stone = made.GetComponent<Stone>();
+            if (!stone) throw std::runtime_error("stone template \"" + _links.StonePrefab.Name + "\" has no Stone");
+            // Every wall cell rolls for a crystal; the ring rule takes it away again on the border.
+            const bool crystal = eng::Random::Value() < crystalChance;
+            stone->Initialize(_links.StoneEffectsPool, Coord(x, y), this, crystal, palette);
+            _stonesMap[static_cast<size_t>(x) * borderedMap.Height() + y] = stone;
+            _stoneOrder.emplace_back(x, y);
+            if (_links.Drawer) _links.Drawer->DrawTile(*stone, Coord(x, y), borderedMap);
+        }
+}
+
+Stone* MapGenerator::StoneAt(int x, int y) const {
+    if (!_map->Contains(x, y) || _stonesMap.empty()) return nullptr;
+    return _stonesMap[static_cast<size_t>(x) * _map->Height() + y].Get();
+}
+
+void MapGenerator::RedrawNearestTiles(Coord position) {
+    const int x = position.tileX, y = position.tileY;
+    MapChanged.Raise();
+    if (_map->Contains(x, y) && !_stonesMap.empty()) {
+        _stonesMap[static_cast<size_t>(x) * _map->Height() + y].Reset();
+        auto it = std::find(_stoneOrder.begin(), _stoneOrder.end(), position);
+        if (it != _stoneOrder.end()) _stoneOrder.erase(it);
+    }
+    UpdateMapData(x, y, MapGrid::Floor);
+    const Coord neighbours[4] = {{x, y + 1}, {x, y - 1}, {x - 1, y}, {x + 1, y}};
+    for (Coord n : neighbours)
+        if (Stone* stone = StoneAt(n.tileX, n.tileY); stone && _links.Drawer) _links.Drawer->DrawTile(*stone, n, *_map);
+}
+
+void MapGenerator::ScanGraph() {
+    if (!_isMapScanning) StartRoutine(RescanGrid());
+}
+
+void MapGenerator::ScanNow() {
+    ++_graphScans;
+    if (auto* pathfinder = _pathfinder.Get()) pathfinder->Scan();
+}
+
+eng::Routine MapGenerator::RescanGrid() {
+    // Everything mined while this waits is covered by the one scan at its end.
+    _isMapScanning = true;
+    co_await _rescanWait;
+    ScanNow();
+    _isMapScanning = false;
+}
+
+void MapGenerator::PlacePlayer() {
+    if (_survivingRooms.empty()) return;
+    const eng::Vector2 start = MainRoom().GetCenterTilePoint();
+    if (auto* player = _player.Get()) player->GetTransform().SetPosition(start);
+    // The exit waits hidden under the player's feet until the last enemy dies.
+    if (auto* portal = _portal.Get()) portal->GetTransform().SetPosition(start);
+}
+
+void MapGenerator::SpawnDecorations() {
+    LevelSettings* level = CurrentLevel();
+    if (!level || level->Decorations().empty()) return;
+    const auto& decorations = level->Decorations();
+    const auto& chances = level->DecorationSpawnChances();
+    if (chances.size() < decorations.size())
+        eng::Log::Error("the level has " + std::to_string(decorations.size()) + " decorations but only " +
+                        std::to_string(chances.size()) + " spawn chances; the rest are never placed");
+    const size_t count = std::min(decorations.size(), chances.size());
+    for (const auto& room : _survivingRooms) {
+        // One draw per room; every decoration whose chance is above it is placed.
+        const float draw = eng::Random::Value();
+        for (size_t i = 0; i < count; ++i)
+            if (draw < chances[i]) GetScene().Instantiate(decorations[i], room->GetRandomFreePosition(), eng::Vector3{});
+    }
+}
+
+void MapGenerator::SpawnSmallDecorations() {
+    if (_links.Grass.empty()) return;
+    const int last = static_cast<int>(_links.Grass.size()) - 1;
+    for (const auto& room : _survivingRooms) {
+        const int count = eng::Random::Range(4, 8);
+        for (int i = 0; i < count; ++i) {
+            const eng::Prefab& grass = _links.Grass[eng::Random::Range(0, last)];
+            GetScene().Instantiate(grass, room->GetRandomFreePosition(), eng::Vector3{});
+        }
+    }
 }
 
 std::vector<Coord> MapGenerator::WallCells() const {

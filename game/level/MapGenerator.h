@@ -6,16 +6,33 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Routine.h"
+#include "engine/di/Container.h"
+#include "game/frame/EnemyFactory.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/level/CaveGeneration.h"
 #include "game/level/Coord.h"
 #include "game/level/MapGrid.h"
 #include "game/level/Room.h"
 
+namespace eng {
+class GameObject;
+class Pathfinder;
+}  // namespace eng
+
 namespace game {
 
-// The level's cave: builds it once in its creation step and owns the bordered grid and the rooms
-// for the scene's life. Bordered cell (x, y) is world point (x, y).
+class EffectsPool;
+class FloorFill;
+class MapSounds;
+class Stone;
+class TilesDrawer;
+
+// The level's cave: builds it once in its creation step (after injection), lays the floor, makes one
+// stone per wall cell through the container and places what stands in the rooms. It owns the bordered
+// grid, the rooms and the table of stones for the scene's life. Bordered cell (x, y) is world point (x, y).
 class MapGenerator : public eng::Component {
 public:
     // The fill's seed unless the level asks for a drawn one, so a level's size and fill fix its shape.
@@ -35,16 +52,47 @@ public:
         int SmoothIterations = 5;
         int WallThresholdSize = 50;
         int RoomThreshholdSize = 24;
+        // Mining is gathered this long before the path-finding grid is scanned again.
+        float RescanDelay = 1;
+    };
+    // Scene objects and templates the cave dresses itself with; any of them may be missing.
+    struct Links {
+        TilesDrawer* Drawer = nullptr;
+        FloorFill* Floor = nullptr;
+        eng::Prefab StonePrefab;
+        EffectsPool* StoneEffectsPool = nullptr;
+        MapSounds* Sounds = nullptr;  // default: the MapSounds on this object
+        eng::Pathfinder* Pathfinder = nullptr;
+        // Moved to the main room's centre: the player's root object and the hidden level exit.
+        eng::GameObject* Player = nullptr;
+        eng::GameObject* Portal = nullptr;
+        // Small decorations for SpawnSmallDecorations.
+        std::vector<eng::Prefab> Grass;
     };
 
     MapGenerator() : MapGenerator(Settings{}) {}
     explicit MapGenerator(Settings settings);
+    MapGenerator(Settings settings, Links links);
+    ~MapGenerator() override;
 
-    // Raised when a stone is mined away, before its cell turns to floor.
+    // Raised when a stone is mined away, while its cell is still wall.
     eng::Event<> MapChanged;
 
-    // The whole cave: grid, rooms and passages; then the steps that dress it.
+    // Both may be missing: the enemy factory only in scenes without a level installer.
+    void Construct(EnemyFactory* enemyFactory, eng::Container& container);
+
+    // The whole cave: grid, rooms and passages; then floor, stones and placements.
     void GenerateMap();
+    // One stone per wall cell, x outer and y inner, each with its crystal roll and its sprite.
+    void DrawTiles(const MapGrid& borderedMap);
+    // A stone broke at `position`: listeners hear of it, the cell turns to floor and the four
+    // neighbours are redrawn.
+    void RedrawNearestTiles(Coord position);
+    // A MapChanged listener: starts a rescan unless one is already pending.
+    void ScanGraph();
+    void PlacePlayer();
+    void SpawnDecorations();
+    void SpawnSmallDecorations();
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -53,6 +101,7 @@ public:
     // The seed the surviving cave came from (the drawn or fixed one, or a later one after a retry).
     int32_t UsedSeed() const { return _usedSeed; }
     bool UsedFallbackRoom() const { return _usedFallbackRoom; }
+    bool IsGenerated() const { return _generated; }
 
     // The bordered grid, 1 wall and 0 floor.
     const MapGrid& Map() const { return *_map; }
@@ -68,11 +117,25 @@ public:
     // Writes one grid cell (mining); a cell outside the grid is ignored.
     void UpdateMapData(int x, int y, int32_t value);
 
+    // The stone standing on a cell, or null.
+    Stone* StoneAt(int x, int y) const;
+    // Stones not yet broken, in the order they were made.
+    size_t StoneCount() const { return _stoneOrder.size(); }
+    const std::vector<Coord>& StoneCells() const { return _stoneOrder; }
+    bool IsMapScanning() const { return _isMapScanning; }
+    // Full scans of the path-finding grid so far.
+    int GraphScans() const { return _graphScans; }
+
 protected:
-    void Awake() override;
+    void Start() override;
 
 private:
     CaveSettings MakeCaveSettings() const;
+    LevelSettings* CurrentLevel() const;
+    const LevelPalette* CurrentPalette() const;
+    eng::Container& StoneContainer();
+    void ScanNow();
+    eng::Routine RescanGrid();
 
     LevelsConfig* _levelsConfig = nullptr;
     int _levelSize = 25;
@@ -85,10 +148,25 @@ private:
     int _smoothIterations = 5;
     int _wallThresholdSize = 50;
     int _roomThreshholdSize = 24;
+    float _rescanDelay = 1;
+    Links _links;
+    eng::Ref<MapSounds> _mapSounds;
+    eng::Ref<eng::Pathfinder> _pathfinder;
+    eng::Ref<eng::GameObject> _player;
+    eng::Ref<eng::GameObject> _portal;
     std::shared_ptr<MapGrid> _map = std::make_shared<MapGrid>();
     std::vector<std::shared_ptr<Room>> _survivingRooms;
+    // The stone table: one slot per grid cell, and the cells in the order the stones were made.
+    std::vector<eng::Ref<Stone>> _stonesMap;
+    std::vector<Coord> _stoneOrder;
+    EnemyFactory* _enemyFactory = nullptr;
+    eng::Container* _container = nullptr;
+    bool _isMapScanning = false;
+    eng::WaitSeconds _rescanWait;
+    int _graphScans = 0;
     int32_t _usedSeed = FixedSeed;
     bool _usedFallbackRoom = false;
+    bool _generated = false;
 };
 
 }  // namespace game

@@ -1,11 +1,99 @@
 #pragma once
-#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "game/weapons/WeaponHolder.h"
+
+namespace eng {
+class GameObject;
+}
 
 namespace game {
 
-// The player's weapon holder.
-class PlayerWeaponHolder : public eng::Component {
+class BulletModifiers;
+class GunFieldOfView;
+class Inventory;
+class PlayerHealth;
+
+// The player's weapon holder: carries the weapons (its object's children, placed by the Inventory on
+// the same object), picks a target from the enemy sensor, or a stone from the stone sensor while the
+// pickaxe is selected, turns to an enemy and attacks by the selected weapon's kind when its timer is
+// due. Holds the bonus flags that skills and stones read.
+class PlayerWeaponHolder : public WeaponHolder {
 public:
+    struct Links {
+        GunFieldOfView* EnemySensor = nullptr;
+        GunFieldOfView* StonesSensor = nullptr;
+        float AddAngleRight = 0;
+        float AddAngleLeft = 180;
+    };
+
+    PlayerWeaponHolder() : PlayerWeaponHolder(Settings{}, Links{}) {}
+    PlayerWeaponHolder(Settings settings, Links links);
+
+    void Construct(Inventory& inventory, BulletModifiers* bulletModifiers, PlayerHealth* health);
+
+    // Never raised; the status panel listens to it.
+    eng::Event<int, int> BulletsLeftChanged;
+
+    bool ExtraAmmoOnMine = true;
+    bool BandanaEquipped = false;
+    bool StoneRage = false;
+    float SpreadThreshold = 0;
+
+    static constexpr float StoneRageTime = 4;
+    static constexpr float ExtraAmmoChance = 0.25f;
+
+    game::Inventory* GetInventory() const { return _inventory; }
+    game::BulletModifiers* GetBulletModifiers() const { return _bulletModifiers; }
+    // What the holder attacks: an enemy's aiming point or a stone; null when none or gone.
+    eng::GameObject* Target() const { return _target.Get(); }
+    bool HasTarget() const;
+    GunFieldOfView* EnemySensor() const { return _gunFieldOfView.Get(); }
+    GunFieldOfView* StonesSensor() const { return _stonesFieldOfView.Get(); }
+    void SetSensors(GunFieldOfView* enemies, GunFieldOfView* stones);
+
+    // Sensor listeners.
+    void SetTarget(eng::GameObject* target);
+    void ResetTarget();
+    void ResetStonesTarget();
+    // Back to the rest position with the timer restarted for the selected weapon.
+    void SetDefaultRotation();
+
+    using WeaponHolder::Attack;
+    void Attack() override;
+
+    // 1 while the bandana is on and hit points are at half or less, else 0.
+    int BandanaDamage() const;
+    // A quarter of the time, every ranged weapon carried gets `ammo` more bullets.
+    void AddExtraAmmo(int ammo);
+    void AddAmmoToEquippedGun(float percent);
+    // 4 s of +1 ranged and melee damage; a rage does not stack or extend.
+    void StartStoneRage();
+    bool IsStoneRageActive() const { return _stoneRageIsActive; }
+    void DecreaseTimeBetweenAttack(float amount);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    eng::Routine StoneRageRoutine();
+
+    game::Inventory* _inventory = nullptr;
+    game::BulletModifiers* _bulletModifiers = nullptr;
+    eng::Ref<GunFieldOfView> _gunFieldOfView;
+    eng::Ref<GunFieldOfView> _stonesFieldOfView;
+    float _addAngleRight;
+    float _addAngleLeft;
+    bool _stoneRageIsActive = false;
+    eng::RoutineHandle _stoneRage;
+    PlayerHealth* _health = nullptr;
+    eng::Ref<eng::GameObject> _target;
+    eng::Connection _weaponSelected;
+    eng::Connection _targetDetected;
+    eng::Connection _targetHidden;
+    eng::Connection _stonesTargetHidden;
 };
 
 }  // namespace game

@@ -15,5 +15,7 @@ void BuildHubScene(eng::Scene& scene);
 void BuildLevelMapScene(eng::Scene& scene);
 void BuildTutorialScene(eng::Scene& scene);
 void BuildFinalScene(eng::Scene& scene);
+// A generated cave level: the current level of the chain gives its size, look and music.
+void BuildCaveLevelScene(eng::Scene& scene);
 
 }  // namespace game

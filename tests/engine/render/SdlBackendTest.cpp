@@ -32,11 +32,14 @@ protected:
             v.Background = {0, 0, 0, 1};
             return std::optional<CameraView>(v);
         });
-        // A 2x2 sprite, one unit wide: red, green / blue, clear.
+        // A 4x4 sprite, two units wide, in quarters: red, green / blue, clear. (SDL's software
+        // renderer draws 2x2 textures as one colour, so the test art is larger.)
         quad.Name = "quad";
-        quad.Width = quad.Height = 2;
+        quad.Width = quad.Height = 4;
         quad.PixelsPerUnit = 2;
-        quad.Pixels = {0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0x00000000};
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                quad.Pixels.push_back(y < 2 ? (x < 2 ? 0xFF0000FF : 0x00FF00FF) : (x < 2 ? 0x0000FFFF : 0x00000000));
     }
     void TearDown() override {
         SceneManager::Instance().Reset();
@@ -64,14 +67,15 @@ TEST_F(SdlFrame, SpritesLandOnTheirPixelsWithCrispEdges) {
     EXPECT_EQ(quad.BackendTexture, nullptr);
     auto img = Draw([&](Scene& s) { s.CreateObject("q").AddComponent<SpriteRenderer>(&quad); });
     EXPECT_NE(quad.BackendTexture, nullptr) << "uploaded on its first draw";
-    // The unit square around the origin covers pixels 75..84 across and 40..49 down; each sprite
+    // The two-unit square around the origin covers pixels 70..89 across and 35..54 down; each sprite
     // pixel is a 5x5 block, and nearest-neighbour scaling keeps the blocks pure up to their edges.
-    EXPECT_EQ(img.At(76, 41), 0xFF0000FFu);
+    EXPECT_EQ(img.At(71, 36), 0xFF0000FFu);
     EXPECT_EQ(img.At(79, 44), 0xFF0000FFu);
     EXPECT_EQ(img.At(80, 44), 0x00FF00FFu);
-    EXPECT_EQ(img.At(76, 45), 0x0000FFFFu);
-    EXPECT_EQ(img.At(82, 47), 0x000000FFu);  // the clear pixel shows the background
-    EXPECT_EQ(img.At(70, 44), 0x000000FFu);
+    EXPECT_EQ(img.At(88, 36), 0x00FF00FFu);
+    EXPECT_EQ(img.At(71, 46), 0x0000FFFFu);
+    EXPECT_EQ(img.At(85, 50), 0x000000FFu);  // the clear quarter shows the background
+    EXPECT_EQ(img.At(66, 44), 0x000000FFu);
     EXPECT_EQ(img.At(0, 0), 0x000000FFu);
 }
 
@@ -80,14 +84,14 @@ TEST_F(SdlFrame, FlashDrawsTheShapeInOneColourAndTintsMultiply) {
     auto img = Draw([&](Scene& s) { r = &s.CreateObject("q").AddComponent<SpriteRenderer>(&quad); });
     r->SetFlash(true);
     img = Next();
-    EXPECT_EQ(img.At(77, 42), 0xFFFFFFFFu);
-    EXPECT_EQ(img.At(81, 42), 0xFFFFFFFFu);
-    EXPECT_EQ(img.At(77, 47), 0xFFFFFFFFu);
-    EXPECT_EQ(img.At(82, 47), 0x000000FFu);  // the clear pixel stays clear
+    EXPECT_EQ(img.At(72, 38), 0xFFFFFFFFu);
+    EXPECT_EQ(img.At(86, 38), 0xFFFFFFFFu);
+    EXPECT_EQ(img.At(72, 50), 0xFFFFFFFFu);
+    EXPECT_EQ(img.At(85, 50), 0x000000FFu);  // the clear quarter stays clear
     r->SetFlash(false);
     r->SetColor({1, 1, 1, 0.5f});
     img = Next();
-    uint32_t half = img.At(77, 42);
+    uint32_t half = img.At(72, 38);
     EXPECT_NEAR(static_cast<int>(half >> 24), 128, 2);
     EXPECT_EQ((half >> 8) & 0xFFFF, 0u);
 }

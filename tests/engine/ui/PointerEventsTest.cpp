@@ -7,7 +7,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/JoystickView.h"
 #include "engine/ui/Text.h"
+#include "engine/physics/BoxCollider2D.h"
 
 using namespace eng;
 
@@ -153,6 +155,63 @@ TEST_F(PointerEvents, WorldTapsReachEnabledHandlersUnlessAWidgetCovers) {
     Tap({50, 50});
     EXPECT_EQ(figure->Clicks, 1);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerEvents, WithoutAPickerTapsFindTheColliderUnderThePointer) {
+    TapTarget* figure = nullptr;
+    Build([&](Scene& s) {
+        // A plain wall first, then the figure overlapping it: the figure answers pointers, so it wins.
+        auto& wall = s.CreateObject("wall");
+        wall.GetTransform().SetPosition({1, 0});
+        wall.AddComponent<BoxCollider2D>(Vector2{4, 4});
+        auto& o = s.CreateObject("figure");
+        o.GetTransform().SetPosition({1, 0});
+        o.AddComponent<BoxCollider2D>(Vector2{1, 2});
+        figure = &o.AddComponent<TapTarget>();
+    });
+    Frame();
+    Tap(Graphics::WorldToScreenPoint({1.2f, 0.8f}));
+    EXPECT_EQ(figure->Clicks, 1);
+    // On the wall only: the wall is under the pointer but has no handler.
+    EXPECT_EQ(EventSystem::PickWorld(Graphics::WorldToScreenPoint({2.5f, 0}))->Name, "wall");
+    Tap(Graphics::WorldToScreenPoint({2.5f, 0}));
+    EXPECT_EQ(figure->Clicks, 1);
+    EXPECT_EQ(EventSystem::PickWorld(Graphics::WorldToScreenPoint({9, 0})), nullptr);
+}
+
+TEST_F(PointerEvents, JoystickViewShowsTheStickWhereItIsHeld) {
+    OnScreenJoystick* stick = nullptr;
+    RectTransform *base = nullptr, *knob = nullptr;
+    Build([&](Scene& s) {
+        auto& canvas = s.CreateObject("canvas");
+        canvas.AddComponent<Canvas>();
+        auto& view = s.CreateObject("stick view", &canvas.GetTransform());
+        RectTransform::AddStretched(view);
+        auto& b = s.CreateObject("base", &view.GetTransform());
+        base = &RectTransform::AddAnchored(b, {0, 0}, {160, 160});
+        b.AddComponent<Image>().RaycastTarget = false;
+        auto& k = s.CreateObject("knob", &b.GetTransform());
+        knob = &RectTransform::AddAnchored(k, {0.5f, 0.5f}, {60, 60});
+        k.AddComponent<Image>().RaycastTarget = false;
+        stick = &s.CreateObject("stick").AddComponent<OnScreenJoystick>();
+        view.AddComponent<JoystickView>(*stick, *base, *knob);
+    });
+    EventSystem::Install();
+    Frame();
+    EXPECT_FALSE(base->GetGameObject().ActiveSelf());
+    Input::PointerDown(3, {300, 500});  // top-left counting: 220 up from the bottom
+    Input::PointerMove(3, {340, 500});
+    Frame();
+    ASSERT_TRUE(stick->IsPressed());
+    EXPECT_TRUE(base->GetGameObject().ActiveSelf());
+    EXPECT_NEAR(base->ScreenPosition().x, stick->Center().x, 1e-3f);
+    EXPECT_NEAR(base->ScreenPosition().y, 720 - stick->Center().y, 1e-3f);
+    EXPECT_NEAR(knob->ScreenPosition().x, stick->Handle().x, 1e-3f);
+    EXPECT_NEAR(knob->ScreenPosition().y, 720 - stick->Handle().y, 1e-3f);
+    Input::PointerUp(3);
+    Frame();
+    EXPECT_FALSE(base->GetGameObject().ActiveSelf());
+    Input::Reset();
 }
 
 TEST_F(PointerEvents, WindowPointersComeThroughInputAndWidgetsKeepThemFromTheStick) {

@@ -23,8 +23,13 @@ game::CaveGeneration Expected(int size, int fill, int32_t seed) {
 
 class MapGeneratorTest : public ::testing::Test {
 protected:
+    // The cave is built in the creation step, after injection.
     MapGenerator& Make(MapGenerator::Settings settings) {
-        return _scene.CreateObject("Map").AddComponent<MapGenerator>(settings);
+        auto& map = _scene.CreateObject("Map").AddComponent<MapGenerator>(settings);
+        EXPECT_FALSE(map.IsGenerated());
+        _scene.RunPendingStarts();
+        EXPECT_TRUE(map.IsGenerated());
+        return map;
     }
     eng::Scene _scene{0, "Level"};
 };

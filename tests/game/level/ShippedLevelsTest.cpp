@@ -5,7 +5,10 @@
 
 #include "CaveTestSupport.h"
 #include "game/level/CaveGeneration.h"
+#include "engine/core/Random.h"
+#include "game/frame/LevelsConfig.h"
 #include "game/level/MapGenerator.h"
+#include "game/scenes/CaveLevelScene.h"
 
 namespace {
 
@@ -70,6 +73,33 @@ TEST(ShippedLevels, AtTheDefaultSizeMostCavesAreASingleRoom) {
         Print(25, fill, s);
         EXPECT_LE(s.multiRoom * 100 / Seeds, 30) << "fill " << fill;
     }
+}
+
+// The values the game ships: every cave level of the chain, at the scene's fill, over many seeds drawn
+// the way a level draws them. Caves must stay sound and usually give the chest and the enemies a room
+// of their own.
+TEST(ShippedLevels, ShippedCaveLevelsMostlyHaveSeveralRooms) {
+    const auto& levels = game::LevelsConfig::Default().Levels();
+    int caveLevels = 0;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const game::LevelSettings& level = *levels[i];
+        if (level.LevelBuildId() != 2 && level.LevelBuildId() != 8) continue;
+        ++caveLevels;
+        auto gen = cavetest::GenerationFor(level.LevelSize(), game::CaveFillPercent);
+        eng::Random::InitState(1000 + i);
+        constexpr int Draws = 200;
+        int multiRoom = 0;
+        for (int k = 0; k < Draws; ++k) {
+            int32_t seed = eng::Random::Range(game::MapGenerator::SeedDrawMin, game::MapGenerator::SeedDrawMax);
+            gen.Generate(seed);
+            const std::string what = "level " + std::to_string(i) + " seed " + std::to_string(seed);
+            cavetest::ExpectSoundCave(gen, what);
+            EXPECT_FALSE(gen.UsedFallbackRoom()) << what;
+            multiRoom += gen.SurvivingRooms().size() >= 2;
+        }
+        EXPECT_GE(multiRoom * 100 / Draws, 70) << "level " << i << " of size " << level.LevelSize();
+    }
+    EXPECT_EQ(caveLevels, 5);
 }
 
 }  // namespace

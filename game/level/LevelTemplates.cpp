@@ -1,0 +1,57 @@
+#include "game/level/LevelTemplates.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/frame/DelayDisabler.h"
+#include "game/level/LootDropper.h"
+#include "game/level/SpritesRandomizer.h"
+#include "game/level/Stone.h"
+#include "game/loot/LootItem.h"
+
+namespace game {
+
+namespace {
+// The shadow is the wall's own shape, dark and a little lower, so it falls onto the floor below.
+constexpr eng::Vector2 ShadowOffset{0, -0.3f};
+constexpr eng::Color ShadowColor{0, 0, 0, 0.35f};
+constexpr float HitEffectTime = 0.3f;
+}  // namespace
+
+void BuildStone(eng::GameObject& root) {
+    root.SetLayer(eng::LayerMask::NameToLayer("Walls"));
+    root.AddComponent<eng::SpriteRenderer>(nullptr, LevelTemplates::StoneOrder);
+    root.AddComponent<eng::BoxCollider2D>(eng::Vector2{1, 1});
+
+    auto& shadowObject = root.CreateChild("Shadow");
+    shadowObject.GetTransform().SetLocalPosition(ShadowOffset);
+    auto& shadow = shadowObject.AddComponent<eng::SpriteRenderer>(nullptr, LevelTemplates::ShadowOrder);
+    shadow.SetColor(ShadowColor);
+    shadowObject.SetActive(false);
+
+    auto& crystalObject = root.CreateChild("Crystal");
+    crystalObject.AddComponent<eng::SpriteRenderer>(nullptr, LevelTemplates::CrystalOrder);
+    auto& crystal = crystalObject.AddComponent<SpritesRandomizer>();
+    crystalObject.SetActive(false);
+
+    root.AddComponent<Stone>(Stone::Settings{}, Stone::Links{&shadow, &crystal});
+    root.AddComponent<LootDropper>(LootType::Credits);
+}
+
+void LevelTemplates::Register() {
+    eng::Prefabs::Register(Stone, BuildStone);
+    eng::Prefabs::Register(StoneHitEffect, [](eng::GameObject& root) {
+        root.AddComponent<eng::SpriteRenderer>(eng::SpriteLibrary::Find("stone_chips"), EffectOrder);
+        root.AddComponent<DelayDisabler>(HitEffectTime);
+    });
+    // A visible stand-in for the credit a crystal drops, until the loot pickups exist.
+    eng::Prefabs::Register(CrystalLoot, [](eng::GameObject& root) {
+        root.SetLayer(eng::LayerMask::NameToLayer("Loot"));
+        root.AddComponent<eng::SpriteRenderer>(eng::SpriteLibrary::Find("credit_loot"), EffectOrder - 1);
+        root.AddComponent<LootItem>();
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/Prefab.h"
+
+namespace game {
+
+// Templates of the cave level, by name.
+namespace LevelTemplates {
+constexpr const char* Stone = "Stone";
+constexpr const char* StoneHitEffect = "StoneHitEffect";
+constexpr const char* CrystalLoot = "CrystalLoot";
+
+// Sorting orders of the cave's layers.
+constexpr int FloorOrder = -100;
+constexpr int ShadowOrder = -50;
+constexpr int StoneOrder = 0;
+constexpr int CrystalOrder = 1;
+constexpr int EffectOrder = 30;
+
+// Registers the level's templates (stone, stone hit effect, crystal loot).
+void Register();
+}  // namespace LevelTemplates
+
+// The stone: a wall sprite and a 1 x 1 solid box on the Walls layer, a shadow and a crystal child
+// (both off until needed) and the crystal's loot dropper: seven components on three objects, as
+// a big cave holds tens of thousands of these.
+void BuildStone(eng::GameObject& root);
+
+}  // namespace game

@@ -1,0 +1,101 @@
+#include "game/level/Stone.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/frame/EffectsPool.h"
+#include "game/level/LootDropper.h"
+#include "game/level/MapGenerator.h"
+#include "game/level/SpritesRandomizer.h"
+#include "game/player/PlayerWeaponHolder.h"
+#include "game/player/PlayersMoney.h"
+
+namespace game {
+
+Stone::Stone(Settings settings, Links links)
+    : _settings(settings), _shadow(links.Shadow), _crystallSprite(links.CrystallSprite) {}
+
+void Stone::Construct(PlayerWeaponHolder* weaponHolder, PlayersMoney* playersMoney, LootPool* lootPool) {
+    _weaponHolder = weaponHolder;
+    _playersMoney = playersMoney;
+    _lootPool = lootPool;
+}
+
+void Stone::Awake() {
+    _hp = _settings.MaxHp;
+    if (!_renderer) _renderer = GetComponent<eng::SpriteRenderer>();
+    _invulnerableDelay = eng::WaitSeconds{_settings.InvulnerableTime};
+}
+
+void Stone::Initialize(EffectsPool* particlesPool, Coord position, MapGenerator* map, bool hasCrystall,
+                       const LevelPalette* palette) {
+    _map = map;
+    _effectsPool = particlesPool;
+    _mapPosition = position;
+    if (hasCrystall && _crystallSprite && palette) {
+        // A palette without crystal sprites leaves the stone plain rather than with an invisible crystal.
+        if (_crystallSprite->SetSprite(*palette)) _crystallSprite->GetGameObject().SetActive(true);
+    }
+}
+
+void Stone::SetTile(const eng::Sprite* tile, bool receiveShadow, bool onBorder) {
+    SetIsInvulnerable(onBorder);
+    ChangeTile(tile, receiveShadow);
+}
+
+void Stone::ChangeTile(const eng::Sprite* tile, bool receiveShadow) {
+    if (!_renderer) _renderer = GetComponent<eng::SpriteRenderer>();
+    if (_renderer) _renderer->SetSprite(tile);
+    if (receiveShadow && _shadow) {
+        _shadow->GetGameObject().SetActive(true);
+        _shadow->SetSprite(tile);
+    }
+}
+
+void Stone::SetIsInvulnerable(bool value) {
+    _isInvulnerable = value;
+    if (value && HasCrystall()) _crystallSprite->GetGameObject().SetActive(false);
+}
+
+bool Stone::HasCrystall() const { return _crystallSprite && _crystallSprite->GetGameObject().ActiveSelf(); }
+
+const eng::Sprite* Stone::Tile() const { return _renderer ? _renderer->GetSprite() : nullptr; }
+
+bool Stone::ShadowShown() const { return _shadow && _shadow->GetGameObject().ActiveSelf(); }
+
+void Stone::Invulnerability() { StartRoutine(InvulnerabilityRoutine()); }
+
+eng::Routine Stone::InvulnerabilityRoutine() {
+    // Writes the field itself: the window after a hit must not cost the stone its crystal.
+    _isInvulnerable = true;
+    co_await _invulnerableDelay;
+    _isInvulnerable = false;
+}
+
+void Stone::TakeDamage(int damage) {
+    if (_isInvulnerable || _broken) return;
+    Invulnerability();
+    if (_effectsPool) _effectsPool->GetEffect(GetTransform().Position(), {});
+    // Never below 0, never above what it was before the hit.
+    _hp = std::max(0, std::min(_hp - damage, _hp));
+    if (_hp != 0) return;
+    Break();
+}
+
+void Stone::Break() {
+    _broken = true;
+    Destroyed.Raise();
+    if (_settings.RedrawTiles && _map) _map->RedrawNearestTiles(_mapPosition);
+    if (_playersMoney) _playersMoney->AddMoneyOnMine();
+    if (_weaponHolder) {
+        if (_weaponHolder->ExtraAmmoOnMine) _weaponHolder->AddExtraAmmo(1);
+        if (_weaponHolder->StoneRage) _weaponHolder->StartStoneRage();
+    }
+    if (HasCrystall() && _lootPool)
+        if (auto* dropper = GetComponent<LootDropper>()) dropper->DropItem(*_lootPool);
+    GetScene().Destroy(GetGameObject());
+}
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#include "game/player/PlayerMovement.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/player/PlayerInput.h"
+#include "game/player/PlayerWeaponHolder.h"
+#include "game/weapons/GunFieldOfView.h"
+
+namespace game {
+
+PlayerMovement::PlayerMovement(Settings settings)
+    : _input(settings.Input),
+      _moveSpeed(settings.MoveSpeed),
+      _fieldOfView(settings.FieldOfView),
+      _body(settings.Body),
+      _movementSmoke(settings.MovementSmoke),
+      _stepSounds(std::move(settings.StepSounds)) {}
+
+void PlayerMovement::Construct(Inventory* inventory, PlayerWeaponHolder* weaponHolder) {
+    (void)inventory;
+    _weaponHolder = weaponHolder;
+}
+
+void PlayerMovement::Awake() {
+    _rigidbody = GetComponent<eng::Rigidbody2D>();
+    _animator = GetGameObject().GetComponentInChildren<eng::Animator>(true);
+    _audio = GetGameObject().GetComponentInChildren<eng::AudioSource>(true);
+    if (!_input) _input = GetComponent<PlayerInput>();
+}
+
+void PlayerMovement::OnDisable() {
+    if (_rigidbody) _rigidbody->SetVelocity({0, 0});
+}
+
+void PlayerMovement::FixedUpdate() {
+    if (!_rigidbody || !_input) return;
+    _rigidbody->SetVelocity(_input->MovementDirection() * _moveSpeed);
+}
+
+GunFieldOfView* PlayerMovement::Sensor() const {
+    if (_fieldOfView) return _fieldOfView.Get();
+    return _weaponHolder ? _weaponHolder->EnemySensor() : nullptr;
+}
+
+void PlayerMovement::Face(bool left) {
+    if (_body) _body->GetTransform().SetLocalEulerAngles({0, left ? 180.0f : 0.0f, 0});
+    if (GunFieldOfView* sensor = Sensor()) sensor->SetRotateLeft(left);
+}
+
+bool PlayerMovement::FacingLeft() const {
+    return _body && _body->GetTransform().LocalEulerAngles().y == 180.0f;
+}
+
+void PlayerMovement::Update() {
+    eng::Vector2 direction = _input ? _input->MovementDirection() : eng::Vector2{};
+    GunFieldOfView* sensor = Sensor();
+    eng::GameObject* target = _weaponHolder ? _weaponHolder->Target() : nullptr;
+    if (sensor && sensor->IsTargetDetected() && target) {
+        // Strictly to the right faces right; straight above or below faces left.
+        Face(!(target->GetTransform().Position().x > GetTransform().Position().x));
+    } else {
+        if (_movementSmoke) _movementSmoke->GetTransform().SetLocalEulerAngles({0, 0, 0});
+        if (direction.x > 0) Face(false);
+        else if (direction.x < 0) Face(true);
+    }
+    bool moving = direction.Magnitude() > 0;
+    if (_movementSmoke && _movementSmoke->ActiveSelf() != moving) _movementSmoke->SetActive(moving);
+    if (_animator) _animator->SetBool(MoveKey, moving);
+}
+
+void PlayerMovement::PlayMoveSound() {
+    if (!_audio || _stepSounds.empty()) return;
+    _audio->PlayOneShot(_stepSounds[eng::Random::Range(0, static_cast<int>(_stepSounds.size()))]);
+}
+
+}  // namespace game

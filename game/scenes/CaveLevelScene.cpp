@@ -1,0 +1,150 @@
+#include "game/scenes/CaveLevelScene.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/nav/Pathfinder.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Tilemap.h"
+#include "game/enemies/EnemiesCounter.h"
+#include "game/frame/EffectsPool.h"
+#include "game/frame/EntityAudio.h"
+#include "game/frame/LevelInstaller.h"
+#include "game/frame/LevelSoundLoader.h"
+#include "game/frame/LevelsConfig.h"
+#include "game/frame/LootPool.h"
+#include "game/frame/MapSounds.h"
+#include "game/frame/SceneSwitcher.h"
+#include "game/frame/UIInstaller.h"
+#include "game/level/EnemySpawner.h"
+#include "game/level/FloorFill.h"
+#include "game/level/LevelTemplates.h"
+#include "game/level/LevelTransition.h"
+#include "game/level/MapGenerator.h"
+#include "game/level/TilesDrawer.h"
+#include "game/scenes/PlayerBuilder.h"
+#include "game/scenes/Scenes.h"
+#include "game/scenes/StartOptions.h"
+
+namespace game {
+
+namespace {
+
+constexpr int StoneEffectsCount = 10;
+constexpr int LootCount = 10;
+constexpr float StandInCameraSize = 7;
+
+EntityAudio::ClipSet Clips(std::initializer_list<const char*> names) {
+    EntityAudio::ClipSet set;
+    for (const char* name : names) {
+        if (const eng::AudioClip* clip = eng::ClipLibrary::Shared().Find(name)) {
+            set.push_back(clip);
+        } else {
+            eng::Log::Error(std::string("no sound clip named \"") + name + "\" for the cave");
+        }
+    }
+    return set;
+}
+
+// Started straight at a level scene (development), the run's level may belong to another scene: take
+// the first level of the chain that this scene plays, so the scene shows its own look and music.
+void MatchLevelToScene(LevelsConfig& levels, int buildIndex) {
+    if (StartOptions::Current().StartScene != buildIndex) return;
+    if (auto* current = levels.TryCurrentLevelSettings(); current && current->LevelBuildId() == buildIndex) return;
+    for (size_t i = 0; i < levels.Levels().size(); ++i)
+        if (levels.Levels()[i]->LevelBuildId() == buildIndex) {
+            levels.CurrentLevel = static_cast<int>(i);
+            return;
+        }
+}
+
+}  // namespace
+
+CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
+    CaveLevelObjects o;
+    LevelsConfig& levels = LevelsConfig::Default();
+    MatchLevelToScene(levels, scene.BuildIndex());
+    o.Levels = &levels;
+
+    o.Switcher = &scene.CreateObject("SceneSwitcher").AddComponent<SceneSwitcher>(&levels);
+    o.Counter = &scene.CreateObject("EnemiesCounter").AddComponent<EnemiesCounter>();
+    o.Spawner = &scene.CreateObject("EnemySpawner").AddComponent<EnemySpawner>();
+    o.Hole = &scene.CreateObject("Hole").AddComponent<LevelTransition>();
+
+    auto& pools = scene.CreateObject("Pools");
+    o.StoneEffects = &pools.CreateChild("StoneEffectsPool")
+                          .AddComponent<EffectsPool>(eng::Prefabs::Get(LevelTemplates::StoneHitEffect), StoneEffectsCount);
+    o.Loot = &pools.CreateChild("LootPool").AddComponent<LootPool>(eng::Prefabs::Get(LevelTemplates::CrystalLoot), LootCount);
+
+    auto& floorObject = scene.CreateObject("Floor");
+    // Tile (x, y) centred on the world point (x, y), under the stone or floor of that cell.
+    floorObject.GetTransform().SetPosition({-0.5f, -0.5f});
+    o.FloorTiles = &floorObject.AddComponent<eng::Tilemap>(LevelTemplates::FloorOrder);
+    o.Floor = &floorObject.AddComponent<FloorFill>(FloorFill::Settings{o.FloorTiles});
+
+    eng::Pathfinder::Settings nav;
+    nav.ObstacleMask = eng::LayerMask::GetMask({"Walls", "Obstacle"});
+    o.Pathfinder = &scene.CreateObject("Pathfinder").AddComponent<eng::Pathfinder>(nav);
+
+    o.PlayerStart = &scene.CreateObject("PlayerStart");
+
+    auto& mapObject = scene.CreateObject("Map");
+    o.Drawer = &mapObject.AddComponent<TilesDrawer>();
+    mapObject.AddComponent<eng::AudioSource>();
+    EntityAudio::Settings stoneSounds;
+    stoneSounds.DeathSounds = Clips({"stone_break", "stone_break_2"});
+    o.StoneAudio = &mapObject.AddComponent<EntityAudio>(stoneSounds);
+    o.Sounds = &mapObject.AddComponent<MapSounds>(MapSounds::Settings{o.StoneAudio});
+    MapGenerator::Settings cave;
+    cave.Levels = &levels;
+    cave.RandomFillPercent = CaveFillPercent;
+    cave.UseRandomSeed = true;  // from the global generator: --seed replays a run's caves
+    MapGenerator::Links links;
+    links.Drawer = o.Drawer;
+    links.Floor = o.Floor;
+    links.StonePrefab = eng::Prefabs::Get(LevelTemplates::Stone);
+    links.StoneEffectsPool = o.StoneEffects;
+    links.Sounds = o.Sounds;
+    links.Pathfinder = o.Pathfinder;
+    links.Player = o.PlayerStart;
+    links.Portal = &o.Hole->GetGameObject();
+    o.Map = &mapObject.AddComponent<MapGenerator>(cave, links);
+
+    auto& music = scene.CreateObject("LevelMusic");
+    eng::AudioSource::Settings musicSource;
+    musicSource.Loop = true;
+    musicSource.Volume = 0.6f;
+    music.AddComponent<eng::AudioSource>(musicSource);
+    music.AddComponent<LevelSoundLoader>(&levels);
+
+    // Until the player brings its own cameras (which outrank this one), look at the start point.
+    eng::VirtualCamera::Settings view;
+    view.Priority = 1;
+    view.OrthographicSize = StandInCameraSize;
+    o.Camera = &scene.CreateObject("StandInCamera").AddComponent<eng::VirtualCamera>(view);
+    o.Camera->SetLookAt(&o.PlayerStart->GetTransform());
+
+    auto& installers = scene.CreateObject("Installers");
+    LevelInstaller::Links levelLinks;
+    levelLinks._caveGenerator = o.Map;
+    levelLinks._enemiesCounter = o.Counter;
+    levelLinks._enemySpawner = o.Spawner;
+    levelLinks._hole = o.Hole;
+    levelLinks._lootPool = o.Loot;
+    o.Installer = &installers.AddComponent<LevelInstaller>(levelLinks);
+    installers.AddComponent<UIInstaller>(UIInstaller::Links{});
+    return o;
+}
+
+void BuildCaveLevelScene(eng::Scene& scene) {
+    CaveLevelObjects cave = BuildCaveLevel(scene);
+    // The player is the start point the cave places; its own cameras take over from the stand-in.
+    PlayerBuildSettings player;
+    player.Root = cave.PlayerStart;
+    BuildPlayer(scene, player);
+    cave.Camera->GetGameObject().SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+
+namespace eng {
+class GameObject;
+class Pathfinder;
+class Scene;
+class Tilemap;
+class VirtualCamera;
+}  // namespace eng
+
+namespace game {
+
+class EffectsPool;
+class EnemiesCounter;
+class EnemySpawner;
+class EntityAudio;
+class FloorFill;
+class LevelInstaller;
+class LevelTransition;
+class LevelsConfig;
+class LootPool;
+class MapGenerator;
+class MapSounds;
+class SceneSwitcher;
+class TilesDrawer;
+
+// The fill of every cave level scene: with the shipped level sizes most caves have several rooms.
+constexpr int CaveFillPercent = 50;
+
+// What a cave level scene is made of, for tests and for the builders that add to it.
+struct CaveLevelObjects {
+    LevelsConfig* Levels = nullptr;
+    SceneSwitcher* Switcher = nullptr;
+    LevelInstaller* Installer = nullptr;
+    EnemiesCounter* Counter = nullptr;
+    EnemySpawner* Spawner = nullptr;
+    LevelTransition* Hole = nullptr;
+    EffectsPool* StoneEffects = nullptr;
+    LootPool* Loot = nullptr;
+    eng::Tilemap* FloorTiles = nullptr;
+    FloorFill* Floor = nullptr;
+    eng::Pathfinder* Pathfinder = nullptr;
+    MapGenerator* Map = nullptr;
+    TilesDrawer* Drawer = nullptr;
+    MapSounds* Sounds = nullptr;
+    EntityAudio* StoneAudio = nullptr;
+    // Where the player starts: the cave moves it to the main room's centre, and the level's
+    // stand-in camera looks at it until the player brings its own cameras.
+    eng::GameObject* PlayerStart = nullptr;
+    eng::VirtualCamera* Camera = nullptr;
+};
+
+// The cave level: installers, pools, floor, path-finding grid, the cave with its stones and sounds,
+// the level music and a camera on the start point.
+CaveLevelObjects BuildCaveLevel(eng::Scene& scene);
+
+}  // namespace game

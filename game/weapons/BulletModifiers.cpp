@@ -1,0 +1,28 @@
+#include "game/weapons/BulletModifiers.h"
+
+#include "engine/core/Random.h"
+#include "game/player/Inventory.h"
+#include "game/player/PlayerWeaponHolder.h"
+#include "game/weapons/PlayerBullet.h"
+
+namespace game {
+
+void BulletModifiers::InitBullet(PlayerBullet& bullet, int damage, float vampirismChance, float explosionChance,
+                                 float freezeChance, bool triggerBullet, bool split, bool bounce) {
+    (void)damage;
+    bool vampirism = VampirismEffect && vampirismChance < _settings.BulletVampirismChance;
+    bool explosion = ExplosionEffect && explosionChance < _settings.BulletExplosionChance;
+    bool freeze = FreezeEffect && freezeChance < _settings.FreezeChance;
+    Inventory* holderInventory = _weaponHolder ? _weaponHolder->GetInventory() : nullptr;
+    if (!holderInventory) holderInventory = _inventory;
+    bullet.InitBullet(_weaponHolder, _inventory, _settings.ExplosionsPool,
+                      holderInventory ? holderInventory->ArrowsPool() : nullptr, vampirism, explosion, freeze,
+                      triggerBullet, split, bounce);
+}
+
+bool BulletModifiers::DoubleShot() {
+    if (!DoubleShotEffect) return false;
+    return eng::Random::Value() < _settings.DoubleShotChance;
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace game {
+
+class BulletsPool;
+
+// Fires fragments around a direction when its bullet hits.
+class SplitBullet : public eng::Component {
+public:
+    static constexpr float FragmentSpeed = 6;
+    static constexpr int FragmentDamage = 1;
+
+    explicit SplitBullet(eng::Vector2 spawnOffset = {0.2f, 0.2f}) : _spawnOffset(spawnOffset) {}
+
+    void Init(BulletsPool* bulletsPool, int bulletsToSplit) {
+        _bulletsPool = bulletsPool;
+        _bulletsToSplit = bulletsToSplit;
+    }
+    // Fragment i flies along `direction` turned (i * 360 / count) whole degrees counter-clockwise.
+    void Split(eng::Vector2 direction);
+
+    BulletsPool* Pool() const { return _bulletsPool; }
+    int BulletsToSplit() const { return _bulletsToSplit; }
+
+private:
+    eng::Vector2 _spawnOffset;
+    BulletsPool* _bulletsPool = nullptr;
+    int _bulletsToSplit = 0;
+};
+
+}  // namespace game
