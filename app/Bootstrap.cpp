@@ -49,6 +49,10 @@ bool StopRequested() { return g_stop != 0; }
 
 void StartFirstScene() { eng::SceneManager::Instance().LoadSceneNow(0); }
 
+void StartInputScript(const Options& options) {
+    if (!options.InputScript.empty()) eng::Input::PlayScript(options.InputScript);
+}
+
 void RunHeadless(const Options& options) {
     const float frameTime = 1.0f / 60.0f;
     for (long frame = 0; !g_stop && (!options.Frames || frame < *options.Frames); ++frame)

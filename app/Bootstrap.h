@@ -8,6 +8,8 @@ bool Bootstrap(const Options& options);
 bool StopRequested();
 // Loads the first scene.
 void StartFirstScene();
+// Plays the command line's input script from the next frame on.
+void StartInputScript(const Options& options);
 // Runs `frames` frames (or until asked to stop) with a fixed frame time.
 void RunHeadless(const Options& options);
 // After the last frame: development outputs, then every scene ends.

@@ -1,9 +1,27 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 
 namespace {
+// "H,V,SECONDS;H,V,SECONDS...": each axis in [-1, 1], each duration above 0.
+bool ParseInputScript(const std::string& text, std::vector<eng::InputStep>& steps) {
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(';', start);
+        std::string step = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        float h = 0, v = 0, seconds = 0;
+        char extra = 0;
+        if (std::sscanf(step.c_str(), "%f,%f,%f%c", &h, &v, &seconds, &extra) != 3) return false;
+        if (h < -1 || h > 1 || v < -1 || v > 1 || !(seconds > 0)) return false;
+        steps.push_back({seconds, h, v});
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return !steps.empty();
+}
+
 template <class T>
 bool ParseNumber(const char* text, T& out) {
     const char* end = text + std::strlen(text);
@@ -14,14 +32,16 @@ bool ParseNumber(const char* text, T& out) {
 
 const char* UsageText() {
     return "usage: cavebound [--headless] [--frames N] [--seed S] [--data-dir DIR] [--scene INDEX]\n"
-           "                 [--dump-map FILE] [--screenshot FILE]\n"
+           "                 [--dump-map FILE] [--screenshot FILE] [--input H,V,SECONDS;...]\n"
            "  --headless         run without a window or sound, with a fixed frame time\n"
            "  --frames N         run N frames, then exit\n"
            "  --seed S           seed the random generator (a whole run repeats)\n"
            "  --data-dir DIR     keep settings and saves in DIR\n"
            "  --scene INDEX      start at that scene (development)\n"
            "  --dump-map FILE    after the last frame, write the current cave as text (development)\n"
-           "  --screenshot FILE  after the last frame, write it as a PNG\n";
+           "  --screenshot FILE  after the last frame, write it as a PNG\n"
+           "  --input STEPS      hold the movement axes at H,V for SECONDS, step after step, from the\n"
+           "                     first frame on (scripted play for tests), e.g. 1,0,3;0,-1,2\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -78,6 +98,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             const char* v = value("--screenshot");
             if (!v) return std::nullopt;
             o.Screenshot = v;
+        } else if (arg == "--input") {
+            const char* v = value("--input");
+            if (!v) return std::nullopt;
+            if (!ParseInputScript(v, o.InputScript)) {
+                error = "--input takes steps H,V,SECONDS separated by ';' (axes in -1..1), not \"" +
+                        std::string(v) + "\"";
+                return std::nullopt;
+            }
         } else {
             error = "unknown argument \"" + arg + "\"";
             return std::nullopt;

@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
 
 // What the command line asks of the program.
 struct Options {
@@ -12,6 +15,7 @@ struct Options {
     std::optional<int> Scene;            // start at this scene (development)
     std::optional<std::string> DumpMap;  // write the cave grid after the last frame (development)
     std::optional<std::string> Screenshot;  // write the last frame as a PNG
+    std::vector<eng::InputStep> InputScript;  // axis values played from the first frame (tests)
     bool Help = false;
 };
 

@@ -86,6 +86,7 @@ int RunWindow(const Options& options) {
     SdlEventPump pump;
 
     StartFirstScene();
+    StartInputScript(options);
     long frames = options.Frames ? *options.Frames : (screenshot ? DefaultScreenshotFrames : -1);
     // Screenshots and counted runs step a fixed frame time, so the same flags give the same picture.
     const bool fixedStep = screenshot || options.Frames.has_value() || offscreen;

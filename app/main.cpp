@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     if (options->Headless && !options->Screenshot) {
         InstallHeadlessDrawing();
         StartFirstScene();
+        StartInputScript(*options);
         RunHeadless(*options);
     } else {
         rc = RunWindow(*options);  // a window, or off screen for a screenshot

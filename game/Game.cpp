@@ -5,6 +5,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/loc/XmlTable.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/frame/SafePrefs.h"
@@ -12,16 +13,23 @@
 #include "game/level/MapText.h"
 #include "game/player/PlayerData.h"
 #include "game/scenes/Scenes.h"
+#include "game/ui/LocalizationManager.h"
+#include "game/weapons/WeaponPrefabs.h"
 
 namespace game {
 
-void RegisterGame() { RegisterScenes(); }
+void RegisterGame() {
+    RegisterWeaponPrefabs();
+    RegisterScenes();
+}
 
 void ValidateData() {
     eng::PhysicsLayers::Load();
     LevelsConfig::Default();
     eng::Assets::Get<PlayerData>("characters/RunData");
     SafePrefs::Salt();
+    eng::XmlTable::Load(LocalizationManager::DefaultFile);
+    ValidateWeaponData();
 }
 
 void DumpCurrentMap(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Vignette.h"
@@ -21,6 +22,7 @@ PlayerHealth::PlayerHealth(Settings settings)
       _volume(settings.Volume) {}
 
 void PlayerHealth::Start() {
+    _animator = GetGameObject().GetComponentInChildren<eng::Animator>(true);
     // Otherwise the hit points come from the run data when the level starts.
     if (_initWithoutPlayerData) {
         _maxHp = std::max(_maxHp, 1);
@@ -64,6 +66,7 @@ void PlayerHealth::Die() {
     _dead = true;
     PlayerDead.Raise();
     if (Analytics* analytics = Analytics::Instance()) analytics->LogDeathOnLevel();
+    if (auto* animator = _animator.Get()) animator->SetTrigger(DeathKey);
 }
 
 void PlayerHealth::Invulnerability() { StartRoutine(InvulnerabilityRoutine()); }

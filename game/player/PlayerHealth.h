@@ -6,6 +6,7 @@
 #include "game/weapons/IDamagable.h"
 
 namespace eng {
+class Animator;
 class Vignette;
 }
 
@@ -29,6 +30,8 @@ public:
     explicit PlayerHealth(Settings settings);
 
     void Construct(FollowCamera* followCamera) { _followCamera = followCamera; }
+
+    static constexpr const char* DeathKey = "Death";
 
     eng::Event<int, int> HpChanged;  // (hp, maxHp)
     eng::Event<> PlayerDead;
@@ -69,6 +72,7 @@ private:
     float _invulnerableTime = 1;
     eng::Vignette* _volume = nullptr;
     FollowCamera* _followCamera = nullptr;
+    eng::Ref<eng::Animator> _animator;
     bool _isInvulnerable = false;
     bool _dead = false;
     int _hp = 0;

@@ -27,6 +27,8 @@
 #include "game/scenes/PlayerBuilder.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/StartOptions.h"
+#include "game/ui/LocalizationManager.h"
+#include "game/weapons/WeaponPrefabs.h"
 
 namespace game {
 
@@ -67,6 +69,8 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     LevelsConfig& levels = LevelsConfig::Default();
     MatchLevelToScene(levels, scene.BuildIndex());
     o.Levels = &levels;
+
+    scene.CreateObject("LocalizationManager").AddComponent<LocalizationManager>();
 
     o.Switcher = &scene.CreateObject("SceneSwitcher").AddComponent<SceneSwitcher>(&levels);
     o.Counter = &scene.CreateObject("EnemiesCounter").AddComponent<EnemiesCounter>();
@@ -143,6 +147,7 @@ void BuildCaveLevelScene(eng::Scene& scene) {
     // The player is the start point the cave places; its own cameras take over from the stand-in.
     PlayerBuildSettings player;
     player.Root = cave.PlayerStart;
+    player.ArrowsPool = AddPlayerBulletPools(scene).Bullets;
     BuildPlayer(scene, player);
     cave.Camera->GetGameObject().SetActive(false);
 }

@@ -6,11 +6,15 @@
 #include "game/player/PlayerDataManager.h"
 #include "game/scenes/GameStarter.h"
 #include "game/scenes/Scenes.h"
+#include "game/ui/LocalizationManager.h"
 
 namespace game {
 
 void BuildStartScene(eng::Scene& scene) {
     LevelsConfig& levels = LevelsConfig::Default();
+
+    // First, so the table and the language are ready for every label after it.
+    scene.CreateObject("LocalizationManager").AddComponent<LocalizationManager>();
 
     scene.CreateObject("Analytics").AddComponent<Analytics>(&levels);
     scene.CreateObject("PlayerDataManager")

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Routine.h"
+#include "game/skills/ActiveAbilities.h"
 #include "game/weapons/Bullet.h"
 
 namespace eng {

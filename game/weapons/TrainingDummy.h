@@ -36,6 +36,8 @@ public:
     int Hits() const { return _hits; }
     int TotalDamage() const { return _totalDamage; }
     int Hp() const { return _hp; }
+    void SetHp(int hp) { _hp = hp; }
+    void SetMortal(bool mortal) { _mortal = mortal; }
 
 protected:
     void Awake() override;

@@ -10,7 +10,16 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/di/MonoInstaller.h"
+#include "game/frame/FollowCamera.h"
+#include "game/frame/PlayerInstaller.h"
+#include "game/player/PlayerHealth.h"
+#include "game/weapons/BulletModifiers.h"
+#include "game/weapons/Crosshair.h"
 #include "game/level/LevelTransition.h"
+#include "game/player/Inventory.h"
+#include "game/player/PlayerWeaponHolder.h"
+#include "game/weapons/GunFieldOfView.h"
 #include "game/player/HolePointer.h"
 #include "game/player/PlayerInput.h"
 #include "game/player/PlayerMovement.h"
@@ -104,6 +113,76 @@ TEST_F(MovementTest, SwitchedOffTheBodyStops) {
     float y = player->GetTransform().Position().y;
     RunSeconds(0.2f);
     EXPECT_NEAR(player->GetTransform().Position().y, y, 1e-4);
+}
+
+// The same walker with a weapon holder whose enemy sensor holds a target.
+class FacingTest : public testsupport::SceneTest {
+protected:
+    GameObject* player = nullptr;
+    PlayerMovement* movement = nullptr;
+    game::GunFieldOfView* sensor = nullptr;
+    game::PlayerWeaponHolder* holder = nullptr;
+    GameObject* enemy = nullptr;
+
+    void SetUp() override {
+        SceneTest::SetUp();
+        Input::Reset();
+        LoadScene([&](Scene& s) {
+            player = &s.CreateObject("Player");
+            player->AddComponent<Rigidbody2D>();
+            auto& input = player->AddComponent<PlayerInput>();
+            auto& body = player->CreateChild("Body");
+            auto& holderObject = body.CreateChild("WeaponHolder");
+            auto& inventory = holderObject.AddComponent<game::Inventory>();
+            sensor = &player->CreateChild("EnemySensor").AddComponent<game::GunFieldOfView>();
+            holder = &holderObject.AddComponent<game::PlayerWeaponHolder>(
+                game::WeaponHolder::Settings{}, game::PlayerWeaponHolder::Links{sensor, nullptr});
+            PlayerMovement::Settings settings;
+            settings.Input = &input;
+            settings.Body = &body;
+            movement = &player->AddComponent<PlayerMovement>(settings);
+            game::PlayerInstaller::Links links;
+            links._inventory = &inventory;
+            links._weaponHolder = holder;
+            s.CreateObject("Installer").AddComponent<game::PlayerInstaller>(links);
+            enemy = &s.CreateObject("Enemy");
+        });
+        // A held target, without the sensor's own search.
+        sensor->SetEnabled(false);
+        sensor->SetIsTargetDetected(true);
+        holder->SetTarget(enemy);
+    }
+    void TearDown() override {
+        Input::Reset();
+        SceneTest::TearDown();
+    }
+};
+
+TEST_F(FacingTest, WithATargetInSightTheCharacterFacesItWhateverWayItWalks) {
+    struct Case {
+        Vector2 enemy;
+        float walk;
+        bool left;
+    } cases[] = {
+        {{3, 0}, -1, false},  // walking away from a target on the right
+        {{-3, 1}, 1, true},   // walking away from a target on the left
+        {{0, 5}, 1, true},    // straight above faces left
+        {{0, -5}, 0, true},   // straight below too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.enemy.x) + " " + std::to_string(c.enemy.y));
+        enemy->GetTransform().SetPosition(player->GetTransform().Position() + c.enemy);
+        Input::PlayScript({{0.2f, c.walk, 0}});
+        RunSeconds(0.1f);
+        EXPECT_EQ(movement->FacingLeft(), c.left);
+        EXPECT_EQ(sensor->RotateLeft(), c.left);
+    }
+    // Sight lost: the walk decides again.
+    sensor->SetIsTargetDetected(false);
+    Input::PlayScript({{0.2f, 1, 0}});
+    RunSeconds(0.1f);
+    EXPECT_FALSE(movement->FacingLeft());
+    EXPECT_FALSE(sensor->RotateLeft());
 }
 
 class HolePointerTest : public testsupport::SceneTest {

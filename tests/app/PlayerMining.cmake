@@ -1,0 +1,31 @@
+# The player walks into a wall of the seeded cave and the pickaxe breaks stones: the cave dumped after
+# 600 frames of walking holds more floor than the one dumped after the first frame.
+function(dump_map frames file)
+  execute_process(COMMAND "${EXE}" --headless --scene 2 --seed 5 --frames ${frames} --data-dir "${WORK}"
+                          --dump-map "${WORK}/${file}" --input "-1,0,10"
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cavebound exited with ${rc}\n${out}\n${err}")
+  endif()
+  if(NOT EXISTS "${WORK}/${file}")
+    message(FATAL_ERROR "no map was dumped after ${frames} frames\n${out}\n${err}")
+  endif()
+endfunction()
+
+function(count_floor file outvar)
+  file(READ "${WORK}/${file}" text)
+  string(REGEX REPLACE "[^.]" "" floor "${text}")
+  string(LENGTH "${floor}" n)
+  set(${outvar} ${n} PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+dump_map(1 start.txt)
+dump_map(600 mined.txt)
+count_floor(start.txt before)
+count_floor(mined.txt after)
+message(STATUS "floor cells: ${before} at the start, ${after} after walking into a wall")
+if(NOT after GREATER before)
+  message(FATAL_ERROR "the pickaxe broke no stone: ${before} floor cells before, ${after} after")
+endif()

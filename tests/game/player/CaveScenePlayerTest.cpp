@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/camera/CameraRig.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Random.h"
+#include "engine/di/Container.h"
+#include "engine/input/Input.h"
+#include "game/Game.h"
+#include "game/frame/FollowCamera.h"
+#include "game/frame/LevelsConfig.h"
+#include "game/level/LevelTransition.h"
+#include "game/level/MapGenerator.h"
+#include "game/player/HolePointer.h"
+#include "game/player/Inventory.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerData.h"
+#include "game/weapons/Gun.h"
+#include "game/loot/WeaponLoot.h"
+#include "game/player/PlayerHealth.h"
+#include "game/player/PlayerWeaponHolder.h"
+#include "game/weapons/Weapon.h"
+#include "support/GameTestSupport.h"
+
+using namespace eng;
+
+namespace {
+
+// The real cave level scene, headless, with the player in it.
+class CaveScenePlayerTest : public testsupport::SceneTest {
+protected:
+    Scene* scene = nullptr;
+    game::MapGenerator* map = nullptr;
+    game::Player* player = nullptr;
+
+    game::PlayerData& runData = Assets::Get<game::PlayerData>("characters/RunData");
+    game::PlayerData savedRunData = runData;
+
+    virtual void BeforeLoad() {}
+    void SetUp() override {
+        SceneTest::SetUp();
+        Input::Reset();
+        Random::InitState(5);
+        game::LevelsConfig::Default().CurrentLevel = 0;
+        game::RegisterGame();
+        BeforeLoad();
+        SceneManager::Instance().LoadSceneNow(2);
+        scene = SceneManager::Instance().ActiveScene();
+        map = scene->FindObjectOfType<game::MapGenerator>();
+        player = scene->FindObjectOfType<game::Player>();
+        ASSERT_NE(map, nullptr);
+        ASSERT_NE(player, nullptr);
+    }
+    void TearDown() override {
+        Input::Reset();
+        SceneTest::TearDown();
+        runData = savedRunData;
+    }
+    int FloorCells() const {
+        int n = 0;
+        for (int x = 0; x < map->Map().Width(); ++x)
+            for (int y = 0; y < map->Map().Height(); ++y) n += map->Map()(x, y) == 0;
+        return n;
+    }
+    // The axis direction in which the nearest wall lies, straight from the start cell.
+    Vector2 TowardsNearestWall(Vector2 start) const {
+        const Vector2 dirs[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        Vector2 best{1, 0};
+        int bestSteps = 1 << 30;
+        for (Vector2 d : dirs) {
+            for (int k = 1; k < 100; ++k) {
+                int x = static_cast<int>(start.x + d.x * k), y = static_cast<int>(start.y + d.y * k);
+                if (!map->Map().Contains(x, y)) break;
+                if (map->Map()(x, y) == 1) {
+                    if (k < bestSteps) bestSteps = k, best = d;
+                    break;
+                }
+            }
+        }
+        return best;
+    }
+};
+
+TEST_F(CaveScenePlayerTest, ThePlayerStandsAtTheMainRoomCentreOverTheHiddenExit) {
+    GameObject& root = player->GetGameObject();
+    Vector2 centre = map->MainRoom().GetCenterTilePoint();
+    EXPECT_EQ(root.GetTransform().Position(), centre);
+    auto* hole = scene->FindObjectOfType<game::LevelTransition>(true);
+    ASSERT_NE(hole, nullptr);
+    EXPECT_EQ(hole->GetTransform().Position(), centre);
+    EXPECT_FALSE(scene->FindObjectOfType<game::HolePointer>(true)->GetGameObject().ActiveSelf());
+
+    // The installer bound the player's services for everything the container makes.
+    Container& c = scene->GetContainer();
+    EXPECT_EQ(c.TryResolve<game::PlayerHealth>(), root.GetComponent<game::PlayerHealth>());
+    EXPECT_NE(c.TryResolve<game::Inventory>(), nullptr);
+    EXPECT_NE(c.TryResolve<game::PlayerWeaponHolder>(), nullptr);
+    auto* director = c.TryResolve<game::FollowCamera>();
+    ASSERT_NE(director, nullptr);
+
+    RunFrames(1);
+    EXPECT_EQ(scene->System<CameraRig>().LiveCamera(), director->Follow());
+    auto* health = root.GetComponent<game::PlayerHealth>();
+    EXPECT_EQ(health->HP(), 10);  // from the run data
+
+    // The last hit point lost shows the character's death.
+    health->SetHP(1);
+    health->TakeDamage(1);
+    RunFrames(1);
+    auto* animator = root.GetComponentInChildren<Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->CurrentState(), "death");
+}
+
+TEST_F(CaveScenePlayerTest, WalkingIntoAWallThePickaxeBreaksStones) {
+    if (!Prefabs::Has("Pickaxe")) GTEST_SKIP() << "no pickaxe template registered yet";
+    auto* inventory = scene->FindObjectOfType<game::Inventory>();
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_EQ(inventory->Weapons().size(), 1u);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(inventory->PickaxeEquipped());
+    ASSERT_NE(inventory->CurrentWeapon(), nullptr);  // with no gun carried the pickaxe is taken up
+
+    int floorBefore = FloorCells();
+    Vector2 start = player->GetTransform().Position();
+    Vector2 dir = TowardsNearestWall(start);
+    Input::PlayScript({{10, dir.x, dir.y}});
+    RunSeconds(10);
+    EXPECT_GT(FloorCells(), floorBefore);
+    Vector2 moved = player->GetTransform().Position() - start;
+    EXPECT_GT(Vector2::Dot(moved, dir), 1.0f);  // it walked, and on into the mined cells
+}
+
+// A run started with the miner: the shipped character carries a pistol.
+class MinerRunTest : public CaveScenePlayerTest {
+protected:
+    void BeforeLoad() override { runData.SetPlayerData(Assets::Get<game::PlayerData>("characters/Miner")); }
+};
+
+TEST_F(MinerRunTest, TheMinerStartsWithHisPistolInHand) {
+    auto* inventory = scene->FindObjectOfType<game::Inventory>();
+    ASSERT_EQ(inventory->Weapons().size(), 2u);
+    game::Weapon* pistol = inventory->Weapons()[1];
+    ASSERT_NE(pistol->Loot(), nullptr);
+    EXPECT_EQ(pistol->Loot()->WeaponName, "Pistol");
+    EXPECT_EQ(pistol->GetGun()->BulletsLeft(), pistol->Loot()->MaxBullets());
+    RunSeconds(0.3f);
+    EXPECT_EQ(inventory->CurrentWeapon(), pistol);  // slot 1 is taken up at the start
+    EXPECT_TRUE(pistol->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(player->GetGameObject().GetComponent<game::PlayerHealth>()->MaxHp(), 10);
+
+    pistol->GetGun()->SetBulletsLeft(17);
+    player->SavePlayerStats();
+    ASSERT_EQ(runData.Weapons.size(), 1u);
+    EXPECT_EQ(runData.Weapons[0]->Bullets(), 17);
+}
+
+}  // namespace
