@@ -14,9 +14,6 @@
 namespace game {
 
 namespace {
-// The shadow is the wall's own shape, dark and a little lower, so it falls onto the floor below.
-constexpr eng::Vector2 ShadowOffset{0, -0.3f};
-constexpr eng::Color ShadowColor{0, 0, 0, 0.35f};
 constexpr float HitEffectTime = 0.3f;
 }  // namespace
 
@@ -24,20 +21,11 @@ void BuildStone(eng::GameObject& root) {
     root.SetLayer(eng::LayerMask::NameToLayer("Walls"));
     root.AddComponent<eng::SpriteRenderer>(nullptr, LevelTemplates::StoneOrder);
     root.AddComponent<eng::BoxCollider2D>(eng::Vector2{1, 1});
-
-    auto& shadowObject = root.CreateChild("Shadow");
-    shadowObject.GetTransform().SetLocalPosition(ShadowOffset);
-    auto& shadow = shadowObject.AddComponent<eng::SpriteRenderer>(nullptr, LevelTemplates::ShadowOrder);
-    shadow.SetColor(ShadowColor);
-    shadowObject.SetActive(false);
-
-    auto& crystalObject = root.CreateChild("Crystal");
-    crystalObject.AddComponent<eng::SpriteRenderer>(nullptr, LevelTemplates::CrystalOrder);
-    auto& crystal = crystalObject.AddComponent<SpritesRandomizer>();
-    crystalObject.SetActive(false);
-
-    root.AddComponent<Stone>(Stone::Settings{}, Stone::Links{&shadow, &crystal});
-    root.AddComponent<LootDropper>(LootType::Credits);
+    Stone::Settings settings;
+    settings.ShadowOrder = LevelTemplates::ShadowOrder;
+    settings.CrystalOrder = LevelTemplates::CrystalOrder;
+    // The shadow and crystal children and the crystal's loot dropper come when the stone needs them.
+    root.AddComponent<Stone>(settings, Stone::Links{});
 }
 
 void LevelTemplates::Register() {

@@ -20,9 +20,9 @@ constexpr int EffectOrder = 30;
 void Register();
 }  // namespace LevelTemplates
 
-// The stone: a wall sprite and a 1 x 1 solid box on the Walls layer, a shadow and a crystal child
-// (both off until needed) and the crystal's loot dropper: seven components on three objects, as
-// a big cave holds tens of thousands of these.
+// The stone: a wall sprite and a 1 x 1 solid box on the Walls layer. Its shadow child (under stones
+// that face floor below), its crystal child and the crystal's loot dropper are made when needed: a big
+// cave holds tens of thousands of stones, most deep in the rock, and each object costs every frame.
 void BuildStone(eng::GameObject& root);
 
 }  // namespace game

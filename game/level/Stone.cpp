@@ -34,9 +34,10 @@ void Stone::Initialize(EffectsPool* particlesPool, Coord position, MapGenerator*
     _map = map;
     _effectsPool = particlesPool;
     _mapPosition = position;
-    if (hasCrystall && _crystallSprite && palette) {
+    if (hasCrystall && palette) {
         // A palette without crystal sprites leaves the stone plain rather than with an invisible crystal.
-        if (_crystallSprite->SetSprite(*palette)) _crystallSprite->GetGameObject().SetActive(true);
+        SpritesRandomizer& crystal = Crystal();
+        if (crystal.SetSprite(*palette)) crystal.GetGameObject().SetActive(true);
     }
 }
 
@@ -48,10 +49,34 @@ void Stone::SetTile(const eng::Sprite* tile, bool receiveShadow, bool onBorder) 
 void Stone::ChangeTile(const eng::Sprite* tile, bool receiveShadow) {
     if (!_renderer) _renderer = GetComponent<eng::SpriteRenderer>();
     if (_renderer) _renderer->SetSprite(tile);
-    if (receiveShadow && _shadow) {
-        _shadow->GetGameObject().SetActive(true);
-        _shadow->SetSprite(tile);
+    if (receiveShadow) {
+        eng::SpriteRenderer& shadow = Shadow();
+        shadow.GetGameObject().SetActive(true);
+        shadow.SetSprite(tile);
     }
+}
+
+eng::SpriteRenderer& Stone::Shadow() {
+    if (!_shadow) {
+        eng::GameObject& child = GetGameObject().CreateChild("Shadow");
+        child.GetTransform().SetLocalPosition(_settings.ShadowOffset);
+        child.SetActive(false);
+        _shadow = &child.AddComponent<eng::SpriteRenderer>(nullptr, _settings.ShadowOrder);
+        _shadow->SetColor(_settings.ShadowColor);
+    }
+    return *_shadow;
+}
+
+SpritesRandomizer& Stone::Crystal() {
+    if (!_crystallSprite) {
+        eng::GameObject& child = GetGameObject().CreateChild("Crystal");
+        child.SetActive(false);
+        child.AddComponent<eng::SpriteRenderer>(nullptr, _settings.CrystalOrder);
+        _crystallSprite = &child.AddComponent<SpritesRandomizer>();
+        // What the crystal is worth when the stone breaks.
+        if (!GetComponent<LootDropper>()) GetGameObject().AddComponent<LootDropper>(LootType::Credits);
+    }
+    return *_crystallSprite;
 }
 
 void Stone::SetIsInvulnerable(bool value) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "game/frame/LootPool.h"
 #include "game/level/Coord.h"
@@ -31,7 +32,14 @@ public:
         int MaxAddBullets = 3;
         float InvulnerableTime = 0.5f;
         bool RedrawTiles = true;
+        // The look of the shadow and crystal children a stone makes for itself when it needs them.
+        eng::Vector2 ShadowOffset{0, -0.3f};
+        eng::Color ShadowColor{0, 0, 0, 0.35f};
+        int ShadowOrder = -50;
+        int CrystalOrder = 1;
     };
+    // Children built with the stone; when absent the stone makes them the first time it needs them,
+    // so that the many stones deep in the rock stay one object each.
     struct Links {
         eng::SpriteRenderer* Shadow = nullptr;        // the shadow child's drawer
         SpritesRandomizer* CrystallSprite = nullptr;  // on the crystal child; active = has a crystal
@@ -73,6 +81,8 @@ protected:
 private:
     eng::Routine InvulnerabilityRoutine();
     void Break();
+    eng::SpriteRenderer& Shadow();
+    SpritesRandomizer& Crystal();
 
     Settings _settings;
     eng::SpriteRenderer* _shadow;  // children live and die with the stone

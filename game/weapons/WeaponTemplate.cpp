@@ -120,7 +120,7 @@ void WeaponTemplate::Read(WeaponTemplate& t, const eng::AssetReader& r) {
         auto box = r.Child("HitBox");
         t.HasHitBox = true;
         t.HitBoxSize = box.Vec2("Size");
-        t.HitBoxOffset = box.Vec2("Offset", {});
+        t.HitBoxOffset = box.Vec2("Offset", eng::Vector2{});
         if (t.WooshSounds.empty()) r.Fail("WooshSounds", "a swung weapon needs at least one swish");
     }
     if (r.Has("Gun")) {

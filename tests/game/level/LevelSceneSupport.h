@@ -5,6 +5,7 @@
 
 #include "support/GameTestSupport.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/Pathfinder.h"
@@ -52,7 +53,9 @@ protected:
             auto& mapObject = scene.CreateObject("Map");
             Drawer = &mapObject.AddComponent<game::TilesDrawer>();
             mapObject.AddComponent<eng::AudioSource>();
-            Audio = &mapObject.AddComponent<game::EntityAudio>();
+            game::EntityAudio::Settings stoneSounds;
+            stoneSounds.DeathSounds = {&eng::ClipLibrary::Shared().Get("stone_break")};
+            Audio = &mapObject.AddComponent<game::EntityAudio>(stoneSounds);
             Sounds = &mapObject.AddComponent<game::MapSounds>();
             game::MapGenerator::Settings cave;
             cave.Levels = &_levels;

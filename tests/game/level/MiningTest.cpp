@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/audio/AudioOutput.h"
 #include "game/Game.h"
 #include "game/level/MapText.h"
 #include "game/loot/LootItem.h"
@@ -216,6 +217,17 @@ TEST_F(MiningTest, TheDumpedMapIsTheGridAsItStandsWithMinedCellsAsFloor) {
     std::istringstream rows(text.str());
     for (int y = 0; y <= c.tileY; ++y) std::getline(rows, line);
     EXPECT_EQ(line[c.tileX], '.');
+}
+
+TEST_F(MiningTest, BreaksInOneFrameMakeOneStoneSound) {
+    eng::AudioOutput::Shutdown();
+    LoadCave();
+    ReachableStone(0)->TakeDamage(3);
+    ReachableStone(1)->TakeDamage(3);
+    EXPECT_EQ(eng::AudioOutput::Recorder()->CountOf("stone_break"), 1u);
+    RunSeconds(0.6f);
+    ReachableStone(0)->TakeDamage(3);
+    EXPECT_EQ(eng::AudioOutput::Recorder()->CountOf("stone_break"), 2u);
 }
 
 }  // namespace
