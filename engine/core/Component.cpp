@@ -228,6 +228,18 @@ void ComponentCalls::CollisionEnter(Component& c, const Collision2D& collision) 
 void ComponentCalls::CollisionExit(Component& c, const Collision2D& collision) {
     Guard(c, "OnCollisionExit2D", [&] { c.OnCollisionExit2D(collision); });
 }
+void ComponentCalls::SwitchOff(Component& c) {
+    c.EndRoutines();
+    if (c._enabledCalled) {
+        c._enabledCalled = false;
+        OnDisable(c);
+    }
+}
+
+void ComponentCalls::DestroyIfAwoken(Component& c) {
+    if (c._awoken) OnDestroy(c);
+}
+
 void ComponentCalls::Inject(Component& c, DependencyResolver& resolver) {
     if (c._inject) Guard(c, "Construct", [&] { c._inject(c, resolver); });
 }

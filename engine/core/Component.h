@@ -135,6 +135,10 @@ public:
     static void CollisionEnter(Component& c, const Collision2D& collision);
     static void CollisionExit(Component& c, const Collision2D& collision);
     static void Inject(Component& c, DependencyResolver& resolver);
+    // Ends its routines and, if it was enabled, runs OnDisable.
+    static void SwitchOff(Component& c);
+    // OnDestroy, for a component that awoke.
+    static void DestroyIfAwoken(Component& c);
     static bool HasInjection(const Component& c) { return c._inject != nullptr; }
     // Runs `fn`, logging what it throws against the component.
     template <class F>

@@ -82,11 +82,7 @@ void GameObject::PropagateActive(bool wasActive) {
             if (c->_enabled && !c->_started) _scene->ScheduleStart(*c);
         } else {
             if (c->GetGameObject().ActiveInHierarchy()) continue;
-            c->EndRoutines();
-            if (c->_enabledCalled) {
-                c->_enabledCalled = false;
-                ComponentCalls::OnDisable(*c);
-            }
+            ComponentCalls::SwitchOff(*c);
         }
     }
 }

@@ -15,6 +15,19 @@ Scene::Scene(int buildIndex, std::string name)
 
 Scene::~Scene() { TearDown(); }
 
+namespace {
+// The end of a set of components: every one is switched off first (routines end, OnDisable), then each
+// that awoke hears OnDestroy. Handles, because a callback may destroy others of the set.
+void SwitchOffAndDestroy(const std::vector<Ref<Component>>& comps) {
+    for (auto& ref : comps) {
+        Component* c = ref.Get();
+        if (c) ComponentCalls::SwitchOff(*c);
+    }
+    for (auto& ref : comps)
+        if (Component* c = ref.Get()) ComponentCalls::DestroyIfAwoken(*c);
+}
+}  // namespace
+
 void Scene::TearDown() {
     if (_closing && _objects.empty()) return;
     _closing = true;
@@ -23,17 +36,7 @@ void Scene::TearDown() {
     std::vector<Ref<Component>> comps;
     for (auto& o : _objects)
         for (auto& c : o->_components) comps.emplace_back(c.get());
-    for (auto& ref : comps) {
-        Component* c = ref.Get();
-        if (!c) continue;
-        c->EndRoutines();
-        if (c->_enabledCalled) {
-            c->_enabledCalled = false;
-            ComponentCalls::OnDisable(*c);
-        }
-    }
-    for (auto& ref : comps)
-        if (Component* c = ref.Get(); c && c->_awoken) ComponentCalls::OnDestroy(*c);
+    SwitchOffAndDestroy(comps);
     // Children are owned by the scene's list too; unlink before deleting in any order.
     for (auto& o : _objects) {
         o->_transform._parent = nullptr;
@@ -266,12 +269,8 @@ void Scene::FlushDestroys() {
         for (Component* c : comps) {
             GameObject& o = c->GetGameObject();
             if (o._destroyRequested) continue;  // goes with its object
-            c->EndRoutines();
-            if (c->_enabledCalled) {
-                c->_enabledCalled = false;
-                ComponentCalls::OnDisable(*c);
-            }
-            if (c->_awoken) ComponentCalls::OnDestroy(*c);
+            ComponentCalls::SwitchOff(*c);
+            ComponentCalls::DestroyIfAwoken(*c);
             std::erase_if(o._components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
 
@@ -288,17 +287,7 @@ void Scene::FlushDestroys() {
         std::vector<Ref<Component>> live;
         for (GameObject* o : order)
             for (auto& c : o->_components) live.emplace_back(c.get());
-        for (auto& ref : live) {
-            Component* c = ref.Get();
-            if (!c) continue;
-            c->EndRoutines();
-            if (c->_enabledCalled) {
-                c->_enabledCalled = false;
-                ComponentCalls::OnDisable(*c);
-            }
-        }
-        for (auto& ref : live)
-            if (Component* c = ref.Get(); c && c->_awoken) ComponentCalls::OnDestroy(*c);
+        SwitchOffAndDestroy(live);
         for (GameObject* o : order) {
             if (o->_transform._parent && !doomed.contains(&o->_transform._parent->GetGameObject()))
                 std::erase(o->_transform._parent->_children, &o->_transform);

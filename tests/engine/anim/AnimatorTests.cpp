@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "SceneClock.h"
+#include "support/SceneClock.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Log.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "SceneClock.h"
+#include "support/SceneClock.h"
 #include "engine/camera/CameraImpulseSource.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/core/Scene.h"

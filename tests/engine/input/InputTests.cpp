@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "SceneClock.h"
+#include "support/SceneClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"

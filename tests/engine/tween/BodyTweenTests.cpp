@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "SceneClock.h"
+#include "support/SceneClock.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "SceneClock.h"
+#include "support/SceneClock.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/SpriteFade.h"

@@ -12,7 +12,7 @@ public:
         eng::SceneManager::Instance().Reset();
         eng::Time::Reset();
         eng::GameLoop::ResetClock();
-        eng::SceneManager::Instance().Register(900, "TweenTest", [](eng::Scene&) {});
+        eng::SceneManager::Instance().Register(900, "ClockTest", [](eng::Scene&) {});
         eng::SceneManager::Instance().LoadSceneNow(900);
     }
     ~SceneClock() {
