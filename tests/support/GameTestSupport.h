@@ -95,6 +95,8 @@ protected:
     }
     static void RunSeconds(float seconds, float dt = 0.02f) { RunFrames(static_cast<int>(seconds / dt + 0.5f), dt); }
 
+    static eng::Scene& Active() { return *eng::SceneManager::Instance().ActiveScene(); }
+
     static int ActiveIndex() {
         auto* s = eng::SceneManager::Instance().ActiveScene();
         return s ? s->BuildIndex() : -1;

@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "support/GameTestSupport.h"
+
 #include <functional>
 #include <string>
 
@@ -15,26 +17,10 @@
 namespace nav_test {
 
 // A fresh scene per test, run by the real frame loop at 0.02 s a frame.
-class NavTest : public ::testing::Test {
+class NavTest : public testsupport::SceneTest {
 protected:
-    void SetUp() override {
-        eng::SceneManager::Instance().Reset();
-        eng::Time::Reset();
-        eng::GameLoop::ResetClock();
-    }
-    void TearDown() override { eng::SceneManager::Instance().Reset(); }
-
-    eng::Scene& Load(std::function<void(eng::Scene&)> build) {
-        auto& sm = eng::SceneManager::Instance();
-        sm.Register(9002, "nav-test", std::move(build));
-        sm.LoadSceneNow(9002);
-        return *sm.ActiveScene();
-    }
-    eng::Scene& Active() { return *eng::SceneManager::Instance().ActiveScene(); }
-
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) eng::GameLoop::RunFrame(0.02f);
-    }
+    eng::Scene& Load(std::function<void(eng::Scene&)> build) { return LoadScene(std::move(build), 9002); }
+    static void Frames(int n) { RunFrames(n); }
 
     // A one-cell stone on the walls layer, as the cave makes them.
     static eng::GameObject& Stone(eng::Scene& s, int x, int y) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "support/GameTestSupport.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,30 +41,15 @@ private:
 };
 
 // A fresh scene per test, run by the real frame loop at 0.02 s a frame (one fixed step each).
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public testsupport::SceneTest {
 protected:
-    void SetUp() override {
-        eng::SceneManager::Instance().Reset();
-        eng::Time::Reset();
-        eng::GameLoop::ResetClock();
-    }
-    void TearDown() override { eng::SceneManager::Instance().Reset(); }
-
-    eng::Scene& Load(std::function<void(eng::Scene&)> build) {
-        auto& sm = eng::SceneManager::Instance();
-        sm.Register(9001, "physics-test", std::move(build));
-        sm.LoadSceneNow(9001);
-        return *sm.ActiveScene();
-    }
+    eng::Scene& Load(std::function<void(eng::Scene&)> build) { return LoadScene(std::move(build), 9001); }
     eng::Scene& Load() {
         return Load([](eng::Scene&) {});
     }
-    eng::Scene& Active() { return *eng::SceneManager::Instance().ActiveScene(); }
     eng::PhysicsWorld2D& World() { return Active().System<eng::PhysicsWorld2D>(); }
 
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) eng::GameLoop::RunFrame(0.02f);
-    }
+    static void Frames(int n) { RunFrames(n); }
 
     static eng::GameObject& Make(eng::Scene& scene, const std::string& name, eng::Vector2 position,
                                  const std::string& layer = "Default") {
