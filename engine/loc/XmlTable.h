@@ -10,10 +10,16 @@ namespace eng {
 class XmlTableError : public std::runtime_error {
 public:
     XmlTableError(const std::string& file, int line, const std::string& problem)
-        : std::runtime_error(file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + problem),
-          File(file), Line(line) {}
+        : std::runtime_error(Describe(file, line, problem)), File(file), Line(line) {}
     std::string File;
     int Line;
+
+private:
+    static std::string Describe(const std::string& file, int line, const std::string& problem) {
+        std::string where = file;
+        if (line > 0) where += ":" + std::to_string(line);
+        return where + ": " + problem;
+    }
 };
 
 // A table of rows from XML: a top element holding one element per row (any name) with a key

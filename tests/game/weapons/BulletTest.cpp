@@ -104,7 +104,9 @@ TEST_F(BulletTest, TheContactMatrix) {
 
         bool hurt = (enemy && !enemy->Damage.empty()) || (player && player->HP() < 10) || (stone && stone->Hits > 0);
         EXPECT_EQ(hurt, c.Hurt);
-        if (enemy && c.Hurt) EXPECT_EQ(enemy->Damage, (std::vector<int>{2})) << "hurt once, by the bullet's damage";
+        if (enemy && c.Hurt) {
+            EXPECT_EQ(enemy->Damage, (std::vector<int>{2})) << "hurt once, by the bullet's damage";
+        }
         EXPECT_EQ(!bullet->GetGameObject().ActiveSelf(), c.Returned);
         EXPECT_EQ(EffectsOut(*level.Player.HitEffects), c.Effect ? 1 : 0);
         if (auto* pb = dynamic_cast<PlayerBullet*>(bullet); pb && c.Returned) {
@@ -261,7 +263,9 @@ TEST_F(BulletTest, SplittingBulletsSplitOnWhatTheyMayAndNotOnThePlayer) {
         ASSERT_FALSE(bullet->GetGameObject().ActiveSelf());
         out = BulletsOut(fragments);
         EXPECT_EQ(out, c.Fragments);
-        if (enemy) EXPECT_EQ(enemy->Damage.front(), 3);
+        if (enemy) {
+            EXPECT_EQ(enemy->Damage.front(), 3);
+        }
         if (c.Enemy) {
             EXPECT_FALSE(static_cast<EnemyBullet*>(bullet)->IsSplitBullet()) << "a solid contact clears both modes";
         }

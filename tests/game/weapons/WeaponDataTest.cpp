@@ -32,7 +32,9 @@ TEST_F(WeaponDataTest, EveryShippedWeaponBuilds) {
         EXPECT_NE(weapon->Renderer(), nullptr);
         bool swung = weapon->WeaponType() != WeaponType::Range;
         EXPECT_EQ(weapon->HitCollider() != nullptr, swung);
-        if (swung) EXPECT_FALSE(weapon->HitCollider()->Enabled()) << "the hit window starts closed";
+        if (swung) {
+            EXPECT_FALSE(weapon->HitCollider()->Enabled()) << "the hit window starts closed";
+        }
         if (weapon->WeaponType() != WeaponType::Pickaxe) {
             ASSERT_NE(weapon->GetGun(), nullptr) << "every weapon the inventory takes has a gun";
             EXPECT_EQ(weapon->GetGun()->MaxBullets(), weapon->Loot()->MaxBullets());
