@@ -17,7 +17,10 @@ public:
 private:
     static std::string Describe(const std::string& file, int line, const std::string& problem) {
         std::string where = file;
-        if (line > 0) where += ":" + std::to_string(line);
+        if (line > 0) {
+            where += ':';
+            where += std::to_string(line);
+        }
         return where + ": " + problem;
     }
 };
