@@ -28,6 +28,21 @@ std::string DependencyResolver::DescribeMissing(std::type_index type) const {
 
 Component::~Component() = default;
 
+void Component::Update() {
+    _idlePhases |= GameObject::UpdatePhase;
+    _gameObject->PhasesChanged();
+}
+
+void Component::FixedUpdate() {
+    _idlePhases |= GameObject::FixedUpdatePhase;
+    _gameObject->PhasesChanged();
+}
+
+void Component::LateUpdate() {
+    _idlePhases |= GameObject::LateUpdatePhase;
+    _gameObject->PhasesChanged();
+}
+
 Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
 Scene& Component::GetScene() const { return _gameObject->GetScene(); }
 const std::string& Component::Name() const { return _gameObject->Name; }
@@ -69,6 +84,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     // Its first step switched the object off or stopped every routine: it ends with the others.
     if (generation != _routineGeneration || !_gameObject->ActiveInHierarchy()) return {id};
     _routines.push_back({id, std::move(routine)});
+    _gameObject->AddPhases(GameObject::RoutinePhase);
     return {id};
 }
 
@@ -101,6 +117,7 @@ void Component::EndRoutines() {
     _routines.clear();
     ended.clear();
     _invokes.clear();
+    _gameObject->PhasesChanged();
 }
 
 void Component::TickRoutines(long frame, float scaledDelta, float unscaledDelta) {
@@ -140,6 +157,7 @@ void Component::TickRoutines(long frame, float scaledDelta, float unscaledDelta)
         if (!_gameObject->ActiveInHierarchy()) return;
     }
     std::erase_if(_invokes, [](const PendingInvoke& p) { return p.name.empty(); });
+    if (_routines.empty() && _invokes.empty()) _gameObject->PhasesChanged();
 }
 
 bool Component::CheckMethod(const std::string& name) const {
@@ -161,12 +179,14 @@ void Component::Invoke(const std::string& name, float delay) {
     if (!_gameObject->ActiveInHierarchy()) return;
     if (!CheckMethod(name)) return;
     _invokes.push_back({name, delay, -1.0, Time::FrameCount()});
+    _gameObject->AddPhases(GameObject::RoutinePhase);
 }
 
 void Component::InvokeRepeating(const std::string& name, float firstDelay, float period) {
     if (!_gameObject->ActiveInHierarchy()) return;
     if (!CheckMethod(name)) return;
     _invokes.push_back({name, firstDelay, period < 0 ? 0 : period, Time::FrameCount()});
+    _gameObject->AddPhases(GameObject::RoutinePhase);
 }
 
 void Component::CancelInvoke() { _invokes.clear(); }

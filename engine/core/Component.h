@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -73,9 +74,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The base versions only note that the class has nothing to do there, so the loop can skip it.
+    virtual void Update();
+    virtual void FixedUpdate();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(Collider2D& other) { (void)other; }
@@ -111,6 +113,7 @@ private:
     bool _started = false;
     bool _startScheduled = false;
     bool _removed = false;
+    uint8_t _idlePhases = 0;  // frame phases this class leaves to the base (see GameObject::Phases)
     void (*_inject)(Component&, DependencyResolver&) = nullptr;
     std::vector<RunningRoutine> _routines;
     std::vector<PendingInvoke> _invokes;

@@ -26,7 +26,22 @@ void GameObject::SetLayer(int layer) {
     if (LayerChangedHook) LayerChangedHook(*this, old);
 }
 
+uint8_t GameObject::Phases() {
+    if (_phasesDirty) {
+        _phasesDirty = false;
+        uint8_t phases = 0;
+        for (auto& c : _components) {
+            if (c->_removed) continue;
+            phases |= static_cast<uint8_t>(~c->_idlePhases) & (UpdatePhase | FixedUpdatePhase | LateUpdatePhase);
+            if (!c->_routines.empty() || !c->_invokes.empty()) phases |= RoutinePhase;
+        }
+        _phases = phases;
+    }
+    return _phases;
+}
+
 void GameObject::AttachComponent(Component& c) {
+    AddPhases(UpdatePhase | FixedUpdatePhase | LateUpdatePhase);
     if (_building) return;  // the build runs Awake and the rest for every component at once
     ComponentCalls::Awake(c);
     if (ActiveInHierarchy() && c._enabled && !c._enabledCalled) {

@@ -52,6 +52,12 @@ public:
     // A new child object, built in the same way as this one (during a template build it is part of it).
     GameObject& CreateChild(const std::string& name);
 
+    // The frame phases some component of this object takes part in; the loop skips the rest.
+    enum Phase : uint8_t { UpdatePhase = 1, FixedUpdatePhase = 2, LateUpdatePhase = 4, RoutinePhase = 8 };
+    uint8_t Phases();
+    void PhasesChanged() { _phasesDirty = true; }
+    void AddPhases(uint8_t phases) { _phases |= phases; }
+
     bool IsDestroyed() const { return _destroyRequested; }
     bool IsBuilding() const { return _building; }
 
@@ -69,6 +75,8 @@ private:
     bool _building = false;  // part of a scene or template still being built: callbacks wait
     bool _destroyRequested = false;
     int _layer = 0;
+    uint8_t _phases = 0xFF;
+    bool _phasesDirty = false;
 };
 
 template <class T, class... A>

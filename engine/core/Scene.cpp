@@ -189,11 +189,13 @@ void Scene::RunPendingStarts() {
 
 namespace {
 template <class F>
-void ForEachLiveComponent(const std::vector<std::unique_ptr<GameObject>>& objects, F&& fn) {
+void ForEachLiveComponent(const std::vector<std::unique_ptr<GameObject>>& objects, uint8_t phase, F&& fn) {
     // Objects made during the pass wait for the next frame; one moved to another scene shortens the list.
+    // Objects with nothing to do in this phase (most stones) are passed over before anything else.
     size_t count = objects.size();
     for (size_t i = 0; i < count && i < objects.size(); ++i) {
         GameObject* o = objects[i].get();
+        if (!(o->Phases() & phase)) continue;
         if (o->IsDestroyed() || o->IsBuilding() || !o->ActiveInHierarchy()) continue;
         auto& comps = o->Components();
         size_t n = comps.size();
@@ -207,13 +209,13 @@ void ForEachLiveComponent(const std::vector<std::unique_ptr<GameObject>>& object
 }  // namespace
 
 void Scene::RunFixedUpdate() {
-    ForEachLiveComponent(_objects, [](Component& c) {
+    ForEachLiveComponent(_objects, GameObject::FixedUpdatePhase, [](Component& c) {
         if (c._enabled && c._started && !c._removed) ComponentCalls::FixedUpdate(c);
     });
 }
 
 void Scene::RunUpdate() {
-    ForEachLiveComponent(_objects, [](Component& c) {
+    ForEachLiveComponent(_objects, GameObject::UpdatePhase, [](Component& c) {
         if (c._enabled && c._started && !c._removed) ComponentCalls::Update(c);
     });
 }
@@ -221,13 +223,13 @@ void Scene::RunUpdate() {
 void Scene::RunRoutines() {
     long frame = Time::FrameCount();
     float dt = Time::DeltaTime(), udt = Time::UnscaledDeltaTime();
-    ForEachLiveComponent(_objects, [&](Component& c) {
+    ForEachLiveComponent(_objects, GameObject::RoutinePhase, [&](Component& c) {
         if (!c._routines.empty() || !c._invokes.empty()) c.TickRoutines(frame, dt, udt);
     });
 }
 
 void Scene::RunLateUpdate() {
-    ForEachLiveComponent(_objects, [](Component& c) {
+    ForEachLiveComponent(_objects, GameObject::LateUpdatePhase, [](Component& c) {
         if (c._enabled && c._started && !c._removed) ComponentCalls::LateUpdate(c);
     });
 }
@@ -272,6 +274,7 @@ void Scene::FlushDestroys() {
             ComponentCalls::SwitchOff(*c);
             ComponentCalls::DestroyIfAwoken(*c);
             std::erase_if(o._components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            o.PhasesChanged();
         }
 
         auto roots = std::move(_destroyQueue);

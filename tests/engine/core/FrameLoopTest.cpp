@@ -130,3 +130,45 @@ TEST_F(FrameLoop, AThrowingCallbackIsLoggedWithTheObjectsNameAndTheFrameGoesOn) 
 
 }  // namespace
 }  // namespace coretest
+
+namespace coretest {
+namespace {
+
+// A component with no per-frame work of its own, as most stones are.
+class Idle : public Component {};
+
+TEST_F(FrameLoop, ObjectsWithNothingToDoStillWakeForNewWork) {
+    Scene& scene = LoadEmpty();
+    auto& object = scene.CreateObject("Stone");
+    auto& idle = object.AddComponent<Idle>();
+    GameLoop::RunFrame(0.02f);
+    GameLoop::RunFrame(0.02f);  // the loop has learnt that the object has nothing to do
+
+    // A routine started on it runs.
+    int ticks = 0;
+    idle.StartRoutine([](int& t) -> Routine {
+        for (;;) {
+            co_await NextFrame();
+            ++t;
+        }
+    }(ticks));
+    GameLoop::RunFrame(0.02f);
+    GameLoop::RunFrame(0.02f);
+    EXPECT_EQ(ticks, 2);
+
+    // A component added later with an Update of its own gets it.
+    auto& probe = object.AddComponent<Probe>("P");
+    GameLoop::RunFrame(0.02f);
+    GameLoop::RunFrame(0.02f);
+    EXPECT_EQ(probe.Updates, 2);
+    EXPECT_EQ(ticks, 4);
+
+    // Once the routine ends, the remaining work still runs.
+    idle.StopAllRoutines();
+    GameLoop::RunFrame(0.02f);
+    EXPECT_EQ(probe.Updates, 3);
+    EXPECT_EQ(ticks, 4);
+}
+
+}  // namespace
+}  // namespace coretest
