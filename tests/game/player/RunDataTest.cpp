@@ -7,6 +7,7 @@
 #include "game/player/HolePointer.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerDataForSave.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayersMoney.h"
 #include "game/skills/Bonus.h"
@@ -141,6 +142,13 @@ TEST_F(RunDataTest, TheExitArrowWakesWhenTheExitAppears) {
     EXPECT_FALSE(pointer->ActiveSelf());
     counter->HoleSpawn.Raise();
     EXPECT_TRUE(pointer->ActiveSelf());
+}
+
+// The saved record of a character's unlock flag: locked unless told otherwise.
+TEST(PlayerDataTest, TheSavedRecordCarriesOnlyTheUnlockFlag) {
+    EXPECT_FALSE(game::PlayerDataForSave{}.Opened);
+    EXPECT_TRUE(game::PlayerDataForSave{true}.Opened);
+    EXPECT_FALSE(game::PlayerDataForSave{false}.Opened);
 }
 
 TEST(PlayerDataTest, TakingOverACharacterAndTheResetAtDeath) {
