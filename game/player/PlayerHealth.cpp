@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Vignette.h"
 #include "game/frame/Analytics.h"
+#include "game/frame/EntityAudio.h"
 #include "game/frame/FollowCamera.h"
 
 namespace game {
@@ -23,6 +24,7 @@ PlayerHealth::PlayerHealth(Settings settings)
 
 void PlayerHealth::Start() {
     _animator = GetGameObject().GetComponentInChildren<eng::Animator>(true);
+    _entityAudio = GetGameObject().GetComponentInChildren<EntityAudio>(true);
     // Otherwise the hit points come from the run data when the level starts.
     if (_initWithoutPlayerData) {
         _maxHp = std::max(_maxHp, 1);
@@ -52,6 +54,7 @@ void PlayerHealth::TakeDamage(int damage, DamageType damageType) {
 }
 
 void PlayerHealth::TakeHit(int damage) {
+    if (auto* audio = _entityAudio.Get()) audio->PlayRandomHitSound();
     if (_followCamera) _followCamera->GenerateHitImpulse();
     StartRoutine(InvulnerabilityRoutine());
     // One hit never costs more than one point; zero or less costs nothing but still counts as a hit.

@@ -12,6 +12,8 @@ class Vignette;
 
 namespace game {
 
+class EntityAudio;
+
 class FollowCamera;
 
 // The player's hit points: kept between a floor and the maximum, at most one lost per hit, and a short
@@ -73,6 +75,7 @@ private:
     eng::Vignette* _volume = nullptr;
     FollowCamera* _followCamera = nullptr;
     eng::Ref<eng::Animator> _animator;
+    eng::Ref<EntityAudio> _entityAudio;  // hit sounds
     bool _isInvulnerable = false;
     bool _dead = false;
     int _hp = 0;

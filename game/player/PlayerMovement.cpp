@@ -1,7 +1,7 @@
 #include "game/player/PlayerMovement.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioSource.h"
+#include "game/frame/EntityAudio.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/player/PlayerInput.h"
@@ -15,8 +15,7 @@ PlayerMovement::PlayerMovement(Settings settings)
       _moveSpeed(settings.MoveSpeed),
       _fieldOfView(settings.FieldOfView),
       _body(settings.Body),
-      _movementSmoke(settings.MovementSmoke),
-      _stepSounds(std::move(settings.StepSounds)) {}
+      _movementSmoke(settings.MovementSmoke) {}
 
 void PlayerMovement::Construct(Inventory* inventory, PlayerWeaponHolder* weaponHolder) {
     (void)inventory;
@@ -26,7 +25,7 @@ void PlayerMovement::Construct(Inventory* inventory, PlayerWeaponHolder* weaponH
 void PlayerMovement::Awake() {
     _rigidbody = GetComponent<eng::Rigidbody2D>();
     _animator = GetGameObject().GetComponentInChildren<eng::Animator>(true);
-    _audio = GetGameObject().GetComponentInChildren<eng::AudioSource>(true);
+    _entityAudio = GetGameObject().GetComponentInChildren<EntityAudio>(true);
     if (!_input) _input = GetComponent<PlayerInput>();
 }
 
@@ -71,8 +70,7 @@ void PlayerMovement::Update() {
 }
 
 void PlayerMovement::PlayMoveSound() {
-    if (!_audio || _stepSounds.empty()) return;
-    _audio->PlayOneShot(_stepSounds[eng::Random::Range(0, static_cast<int>(_stepSounds.size()))]);
+    if (_entityAudio) _entityAudio->PlayStepSound();
 }
 
 }  // namespace game

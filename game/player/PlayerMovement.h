@@ -9,12 +9,12 @@
 
 namespace eng {
 class Animator;
-class AudioClip;
-class AudioSource;
 class Rigidbody2D;
 }  // namespace eng
 
 namespace game {
+
+class EntityAudio;
 
 class GunFieldOfView;
 class Inventory;
@@ -32,7 +32,6 @@ public:
         GunFieldOfView* FieldOfView = nullptr;  // the enemy sensor; else the holder's
         eng::GameObject* Body = nullptr;            // the graphics, turned to face left or right
         eng::GameObject* MovementSmoke = nullptr;   // dust under the character, shown while it walks
-        std::vector<const eng::AudioClip*> StepSounds;
     };
 
     static constexpr const char* MoveKey = "Move";
@@ -66,10 +65,9 @@ private:
     PlayerWeaponHolder* _weaponHolder = nullptr;
     eng::Ref<eng::GameObject> _body;
     eng::Ref<eng::GameObject> _movementSmoke;
-    std::vector<const eng::AudioClip*> _stepSounds;
     eng::Ref<eng::Rigidbody2D> _rigidbody;
     eng::Ref<eng::Animator> _animator;
-    eng::Ref<eng::AudioSource> _audio;
+    eng::Ref<EntityAudio> _entityAudio;  // the player's step sounds
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
+#include "game/frame/EntityAudio.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/camera/CameraImpulseSource.h"
 #include "engine/camera/VirtualCamera.h"
@@ -87,6 +88,11 @@ PlayerObjects BuildPlayer(eng::Scene& scene, const PlayerBuildSettings& settings
     body2d.SetFreezeRotation(true);
     root.AddComponent<CircleCollider2D>(0.3f, Vector2{0, 0.2f});
     root.AddComponent<AudioSource>();
+    EntityAudio::Settings sounds;
+    sounds.HitClips = {Clip("player_hit"), Clip("player_hit_2")};
+    sounds.DeathSounds = {Clip("player_death")};
+    sounds.StepSounds = {Clip("step"), Clip("step_2")};
+    root.AddComponent<EntityAudio>(std::move(sounds));
     followCamera.SetFollow(&root.GetTransform());
     followCamera.SetFollowOffset(ChestHeight);
 
@@ -171,7 +177,6 @@ PlayerObjects BuildPlayer(eng::Scene& scene, const PlayerBuildSettings& settings
     movement.FieldOfView = p.EnemySensor;
     movement.Body = &body;
     movement.MovementSmoke = &smoke;
-    movement.StepSounds = {Clip("step"), Clip("step_2")};
     p.Movement = &root.AddComponent<PlayerMovement>(std::move(movement));
     p.Health = &root.AddComponent<PlayerHealth>(PlayerHealth::Settings{false, 10, 1, &volume});
     p.Money = &root.AddComponent<PlayersMoney>();

@@ -183,3 +183,32 @@ TEST_F(PlayersMoneyTest, AMinedStoneGivesACoinOnlyWithTheSkill) {
 }
 
 }  // namespace
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "game/frame/EntityAudio.h"
+
+namespace {
+
+TEST_F(PlayerHealthTest, EveryHitPlaysOneOfTheHitSounds) {
+    eng::AudioClip hit("player_hit", std::vector<float>(441, 0.5f));
+    PlayerHealth* player = nullptr;
+    LoadScene([&](Scene& s) {
+        auto& o = s.CreateObject("Player");
+        o.AddComponent<AudioSource>();
+        game::EntityAudio::Settings sounds;
+        sounds.HitClips = {&hit};
+        o.AddComponent<game::EntityAudio>(std::move(sounds));
+        player = &o.AddComponent<PlayerHealth>(PlayerHealth::Settings{true, 10, 1.0f, nullptr});
+    });
+    auto* recorder = eng::AudioOutput::Recorder();
+    ASSERT_NE(recorder, nullptr);
+    size_t before = recorder->CountOf("player_hit");
+    player->TakeDamage(1);
+    player->TakeDamage(1);  // inside the invulnerable second: no hit, no sound
+    EXPECT_EQ(recorder->CountOf("player_hit"), before + 1);
+}
+
+}  // namespace
