@@ -47,42 +47,34 @@ Tween& TweenSystem::Move(Transform& t, Vector2 to, float duration) {
     return Add(std::make_unique<Tween>(std::move(prop), Tween::Values{to.x, to.y, 0, 0}, duration, TokenOf(t)));
 }
 
-Tween& TweenSystem::MoveX(Transform& t, float x, float duration) {
-    auto prop = Scalar([&t] { return t.Position().x; },
-                       [&t](float v) {
-                           Vector2 p = t.Position();
-                           p.x = v;
-                           t.SetPosition(p);
+Tween& TweenSystem::MoveAxis(Transform& t, int axis, bool local, float to, float duration) {
+    // One coordinate of the position moves; the other is read anew at every step.
+    auto get = [&t, local] { return local ? t.LocalPosition() : t.Position(); };
+    auto prop = Scalar([get, axis] { return axis == 0 ? get().x : get().y; },
+                       [&t, get, axis, local](float v) {
+                           Vector2 p = get();
+                           (axis == 0 ? p.x : p.y) = v;
+                           if (local) {
+                               t.SetLocalPosition(p);
+                           } else {
+                               t.SetPosition(p);
+                           }
                        });
-    return Add(std::make_unique<Tween>(std::move(prop), Tween::Values{x, 0, 0, 0}, duration, TokenOf(t)));
+    return Add(std::make_unique<Tween>(std::move(prop), Tween::Values{to, 0, 0, 0}, duration, TokenOf(t)));
 }
 
-Tween& TweenSystem::MoveY(Transform& t, float y, float duration) {
-    auto prop = Scalar([&t] { return t.Position().y; },
-                       [&t](float v) {
-                           Vector2 p = t.Position();
-                           p.y = v;
-                           t.SetPosition(p);
-                       });
-    return Add(std::make_unique<Tween>(std::move(prop), Tween::Values{y, 0, 0, 0}, duration, TokenOf(t)));
-}
+Tween& TweenSystem::MoveX(Transform& t, float x, float duration) { return MoveAxis(t, 0, false, x, duration); }
+
+Tween& TweenSystem::MoveY(Transform& t, float y, float duration) { return MoveAxis(t, 1, false, y, duration); }
 
 Tween& TweenSystem::MoveLocal(Transform& t, Vector2 to, float duration) {
     auto prop = Pair([&t] { return t.LocalPosition(); }, [&t](Vector2 v) { t.SetLocalPosition(v); });
     return Add(std::make_unique<Tween>(std::move(prop), Tween::Values{to.x, to.y, 0, 0}, duration, TokenOf(t)));
 }
 
-Tween& TweenSystem::MoveLocalX(Transform& t, float x, float duration) {
-    auto prop = Scalar([&t] { return t.LocalPosition().x; },
-                       [&t](float v) { t.SetLocalPosition({v, t.LocalPosition().y}); });
-    return Add(std::make_unique<Tween>(std::move(prop), Tween::Values{x, 0, 0, 0}, duration, TokenOf(t)));
-}
+Tween& TweenSystem::MoveLocalX(Transform& t, float x, float duration) { return MoveAxis(t, 0, true, x, duration); }
 
-Tween& TweenSystem::MoveLocalY(Transform& t, float y, float duration) {
-    auto prop = Scalar([&t] { return t.LocalPosition().y; },
-                       [&t](float v) { t.SetLocalPosition({t.LocalPosition().x, v}); });
-    return Add(std::make_unique<Tween>(std::move(prop), Tween::Values{y, 0, 0, 0}, duration, TokenOf(t)));
-}
+Tween& TweenSystem::MoveLocalY(Transform& t, float y, float duration) { return MoveAxis(t, 1, true, y, duration); }
 
 Tween& TweenSystem::RotateLocal(Transform& t, float z, float duration, RotateMode mode) {
     auto prop = Scalar([&t] { return t.LocalEulerAngles().z; },

@@ -60,6 +60,9 @@ public:
     void OnSceneClosing() override;
 
 private:
+    // A move of one coordinate (0 = x, 1 = y) of the world or local position.
+    Tween& MoveAxis(Transform& transform, int axis, bool local, float to, float duration);
+
     struct Entry {
         std::unique_ptr<Tween> tween;
         long createdFrame;

@@ -9,6 +9,25 @@
 
 namespace game {
 
+namespace {
+// The four neighbours of a cell, in the order every walk visits them: left, down, up, right.
+constexpr int StepX[4] = {-1, 0, 0, 1};
+constexpr int StepY[4] = {0, -1, 1, 0};
+
+// Breadth-first spread from the cells already in `cells` (claimed by the caller): each in-range
+// neighbour that `claim` takes is appended, so cells stay in the order they were reached.
+template <class Claim>
+void Spread(const CaveGeneration& generation, std::vector<Coord>& cells, Claim claim) {
+    for (size_t head = 0; head < cells.size(); ++head) {
+        Coord tile = cells[head];
+        for (int i = 0; i < 4; ++i) {
+            int x = tile.tileX + StepX[i], y = tile.tileY + StepY[i];
+            if (generation.IsInMapRange(x, y) && claim(x, y)) cells.emplace_back(x, y);
+        }
+    }
+}
+}  // namespace
+
 CaveGeneration::CaveGeneration(CaveSettings settings) : _settings(settings) {
     // A negative border would let the range test reach past the grid; a size that leaves no cell
     // inside the range could never hold a room.
@@ -155,17 +174,11 @@ void CaveGeneration::PruneWallRegions() {
             queue.clear();
             queue.emplace_back(x, y);
             labelAt(x, y) = id;
-            for (size_t head = 0; head < queue.size(); ++head) {
-                Coord tile = queue[head];
-                const int nx[4] = {tile.tileX - 1, tile.tileX, tile.tileX, tile.tileX + 1};
-                const int ny[4] = {tile.tileY, tile.tileY - 1, tile.tileY + 1, tile.tileY};
-                for (int i = 0; i < 4; ++i) {
-                    if (!IsInMapRange(nx[i], ny[i]) || grid(nx[i], ny[i]) != MapGrid::Wall) continue;
-                    if (labelAt(nx[i], ny[i]) >= 0) continue;
-                    labelAt(nx[i], ny[i]) = id;
-                    queue.emplace_back(nx[i], ny[i]);
-                }
-            }
+            Spread(*this, queue, [&](int nx, int ny) {
+                if (grid(nx, ny) != MapGrid::Wall || labelAt(nx, ny) >= 0) return false;
+                labelAt(nx, ny) = id;
+                return true;
+            });
             regionSize.push_back(static_cast<int>(queue.size()));
         }
     }
@@ -186,10 +199,10 @@ void CaveGeneration::PruneWallRegions() {
                 if (listed[id]) continue;
                 size = regionSize[id];
             } else {
-                const int nx[4] = {x - 1, x, x, x + 1};
-                const int ny[4] = {y, y - 1, y + 1, y};
-                for (int i = 0; i < 4 && id < 0; ++i)
-                    if (IsInMapRange(nx[i], ny[i]) && grid(nx[i], ny[i]) == MapGrid::Wall) id = labelAt(nx[i], ny[i]);
+                for (int i = 0; i < 4 && id < 0; ++i) {
+                    int nx = x + StepX[i], ny = y + StepY[i];
+                    if (IsInMapRange(nx, ny) && grid(nx, ny) == MapGrid::Wall) id = labelAt(nx, ny);
+                }
                 if (id >= 0) size += regionSize[id];
             }
             if (id < 0) continue;  // a lone border cell: the border rings stay rock
@@ -244,17 +257,11 @@ std::vector<Coord> CaveGeneration::GetRegionTiles(int startX, int startY) {
     // The queue is the result itself: cells leave it in the order they entered.
     tiles.emplace_back(startX, startY);
     visited(startX, startY) = _visitStamp;
-    for (size_t head = 0; head < tiles.size(); ++head) {
-        Coord tile = tiles[head];
-        const int nx[4] = {tile.tileX - 1, tile.tileX, tile.tileX, tile.tileX + 1};
-        const int ny[4] = {tile.tileY, tile.tileY - 1, tile.tileY + 1, tile.tileY};
-        for (int i = 0; i < 4; ++i) {
-            int x = nx[i], y = ny[i];
-            if (!IsInMapRange(x, y) || visited(x, y) == _visitStamp || grid(x, y) != tileType) continue;
-            visited(x, y) = _visitStamp;
-            tiles.emplace_back(x, y);
-        }
-    }
+    Spread(*this, tiles, [&](int x, int y) {
+        if (visited(x, y) == _visitStamp || grid(x, y) != tileType) return false;
+        visited(x, y) = _visitStamp;
+        return true;
+    });
     return tiles;
 }
 

@@ -1,14 +1,11 @@
 # Runs a cave level headless and checks the cave it leaves behind: a square of '#' and '.', the two
 # outer rings wall, and all floor one region joined through side neighbours.
+include("${CMAKE_CURRENT_LIST_DIR}/RunCavebound.cmake")
+
 function(check_cave scene seed)
   set(map "${WORK}/cave_${scene}_${seed}.txt")
   file(REMOVE "${map}")
-  execute_process(COMMAND "${EXE}" --headless --scene ${scene} --frames 60 --seed ${seed} --data-dir "${WORK}"
-                          --dump-map "${map}"
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "cavebound exited with ${rc}\n${out}\n${err}")
-  endif()
+  run_cavebound(--headless --scene ${scene} --frames 60 --seed ${seed} --data-dir "${WORK}" --dump-map "${map}")
   string(FIND "${out}" "scene ${scene} loaded" found)
   if(found EQUAL -1)
     message(FATAL_ERROR "scene ${scene} did not load:\n${out}\n${err}")

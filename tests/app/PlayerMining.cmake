@@ -1,12 +1,10 @@
 # The player walks into a wall of the seeded cave and the pickaxe breaks stones: the cave dumped after
 # 600 frames of walking holds more floor than the one dumped after the first frame.
+include("${CMAKE_CURRENT_LIST_DIR}/RunCavebound.cmake")
+
 function(dump_map frames file)
-  execute_process(COMMAND "${EXE}" --headless --scene 2 --seed 5 --frames ${frames} --data-dir "${WORK}"
-                          --dump-map "${WORK}/${file}" --input "-1,0,10"
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "cavebound exited with ${rc}\n${out}\n${err}")
-  endif()
+  run_cavebound(--headless --scene 2 --seed 5 --frames ${frames} --data-dir "${WORK}"
+                --dump-map "${WORK}/${file}" --input "-1,0,10")
   if(NOT EXISTS "${WORK}/${file}")
     message(FATAL_ERROR "no map was dumped after ${frames} frames\n${out}\n${err}")
   endif()

@@ -1,16 +1,14 @@
 # The window side of the program without a display: a screenshot is drawn off screen and written as a
 # PNG; a window run says in one line that there is no display and fails.
+include("${CMAKE_CURRENT_LIST_DIR}/RunCavebound.cmake")
+
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
 unset(ENV{SDL_VIDEODRIVER})
 
-execute_process(COMMAND "${EXE}" --headless --screenshot "${WORK}/shot.png" --frames 5 --data-dir "${WORK}"
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "screenshot run exited with ${rc}\n${out}\n${err}")
-endif()
+run_cavebound(--headless --screenshot "${WORK}/shot.png" --frames 5 --data-dir "${WORK}")
 if(NOT EXISTS "${WORK}/shot.png")
   message(FATAL_ERROR "no screenshot written\n${out}\n${err}")
 endif()

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+
+#include "engine/core/Component.h"
 #include "engine/core/GameLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -22,5 +25,18 @@ public:
     eng::Scene& Scene() { return *eng::SceneManager::Instance().ActiveScene(); }
     void Frames(int n, float dt = Dt) {
         for (int i = 0; i < n; ++i) eng::GameLoop::RunFrame(dt);
+    }
+};
+
+// Runs a piece of work once in Update, where game code does it (sets parameters, raises impulses,
+// makes tweens).
+class OnUpdate : public eng::Component {
+public:
+    std::function<void()> Work;
+    void Update() override {
+        if (auto w = std::move(Work)) {
+            Work = nullptr;
+            w();
+        }
     }
 };

@@ -72,18 +72,6 @@ private:
     }
 };
 
-// Runs work once in Update, where game code sets parameters.
-class OnUpdate : public Component {
-public:
-    std::function<void()> Work;
-    void Update() override {
-        if (auto w = std::move(Work)) {
-            Work = nullptr;
-            w();
-        }
-    }
-};
-
 class AnimatorTest : public ::testing::Test {
 protected:
     SceneClock clock;

@@ -12,18 +12,6 @@ using namespace eng;
 
 namespace {
 
-// Runs work once in Update, where game code raises impulses.
-class OnUpdate : public Component {
-public:
-    std::function<void()> Work;
-    void Update() override {
-        if (auto w = std::move(Work)) {
-            Work = nullptr;
-            w();
-        }
-    }
-};
-
 class CameraRigTest : public ::testing::Test {
 protected:
     SceneClock clock;

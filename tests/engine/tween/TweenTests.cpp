@@ -20,19 +20,6 @@ protected:
     GameObject& Object(const char* name = "thing") { return clock.Scene().CreateObject(name); }
 };
 
-// Runs work in Update, so tweens are made where game code makes them.
-class OnUpdate : public Component {
-public:
-    std::function<void()> Work;
-    void Update() override {
-        if (Work) {
-            auto w = std::move(Work);
-            Work = nullptr;
-            w();
-        }
-    }
-};
-
 TEST_F(TweenTest, MoveCountsFromTheNextFrameAndLandsExactlyOnTime) {
     auto& o = Object();
     o.GetTransform().SetPosition({1, 0});

@@ -15,14 +15,6 @@ using namespace weapons_test;
 
 namespace {
 
-class TestEnemy : public eng::Component, public IDamagable {
-public:
-    void TakeDamage(int damage, DamageType) override { Damage.push_back(damage); }
-    void Invulnerability() override {}
-    eng::Transform& CenterPoint() override { return GetTransform(); }
-    std::vector<int> Damage;
-};
-
 TestEnemy& Enemy(eng::Scene& s, eng::Vector2 at, float radius = 0.3f) {
     auto& o = s.CreateObject("Enemy");
     o.GetTransform().SetPosition(at);

@@ -176,4 +176,13 @@ protected:
     }
 };
 
+// An enemy that notes every hit it takes.
+class TestEnemy : public eng::Component, public game::IDamagable {
+public:
+    void TakeDamage(int damage, game::DamageType) override { Damage.push_back(damage); }
+    void Invulnerability() override {}
+    eng::Transform& CenterPoint() override { return GetTransform(); }
+    std::vector<int> Damage;
+};
+
 }  // namespace weapons_test
