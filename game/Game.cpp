@@ -2,18 +2,13 @@
 
 #include <fstream>
 
-#include "engine/core/Assets.h"
+#include "engine/core/AssetCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/loc/XmlTable.h"
-#include "engine/physics/PhysicsLayers.h"
-#include "game/frame/LevelsConfig.h"
-#include "game/frame/SafePrefs.h"
+#include "game/GameAssets.h"
 #include "game/level/MapGenerator.h"
 #include "game/level/MapText.h"
-#include "game/player/PlayerData.h"
 #include "game/scenes/Scenes.h"
-#include "game/ui/LocalizationManager.h"
 #include "game/weapons/WeaponPrefabs.h"
 
 namespace game {
@@ -24,12 +19,9 @@ void RegisterGame() {
 }
 
 void ValidateData() {
-    eng::PhysicsLayers::Load();
-    LevelsConfig::Default();
-    eng::Assets::Get<PlayerData>("characters/RunData");
-    SafePrefs::Salt();
-    eng::XmlTable::Load(LocalizationManager::DefaultFile);
-    ValidateWeaponData();
+    eng::AssetCatalog catalog;
+    RegisterGameAssets(catalog);
+    catalog.ValidateAll();
 }
 
 void DumpCurrentMap(const std::string& path) {
