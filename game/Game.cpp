@@ -24,12 +24,12 @@ void ValidateData() {
     catalog.ValidateAll();
 }
 
-void DumpCurrentMap(const std::string& path) {
+bool DumpCurrentMap(const std::string& path) {
     eng::Scene* scene = eng::SceneManager::Instance().ActiveScene();
     MapGenerator* map = scene ? scene->FindObjectOfType<MapGenerator>(true) : nullptr;
     if (!map || !map->IsGenerated()) {
         eng::Log::Error("no cave is loaded; nothing written to " + path);
-        return;
+        return false;
     }
     // The grid as it stands now: mined cells are floor.
     std::ofstream out(path, std::ios::trunc);
@@ -37,9 +37,10 @@ void DumpCurrentMap(const std::string& path) {
     out.close();
     if (!out) {
         eng::Log::Error("cannot write the cave map to " + path);
-        return;
+        return false;
     }
     eng::Log::Info("cave map written to " + path);
+    return true;
 }
 
 }  // namespace game
