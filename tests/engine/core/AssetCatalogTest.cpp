@@ -4,9 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "engine/core/AssetCatalog.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -23,9 +23,6 @@ struct Weapon {
 class AssetCatalogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _saved = Assets::Root();
-        std::random_device rd;
-        _root = fs::temp_directory_path() / ("cavebound-catalog-" + std::to_string(rd()));
         Put("weapons/Pistol.json", R"({"Damage": 1})");
         Put("weapons/Sword.json", R"({"Damage": 2})");
         Put("weapons/notes.txt", "not data");
@@ -35,11 +32,7 @@ protected:
         Put("README.md", "for people");
         Assets::SetRoot(_root);
     }
-    void TearDown() override {
-        Assets::SetRoot(_saved);
-        std::error_code ec;
-        fs::remove_all(_root, ec);
-    }
+    void TearDown() override { Assets::SetRoot(_saved); }
     void Put(const std::string& file, const std::string& text) {
         fs::create_directories((_root / file).parent_path());
         std::ofstream(_root / file, std::ios::trunc) << text;
@@ -48,7 +41,9 @@ protected:
     AssetCatalog::Loader Note(const std::string& kind) {
         return [this, kind](const std::string& file) { _trace.push_back(kind + " " + file); };
     }
-    fs::path _saved, _root;
+    testsupport::TempFolder _folder{"catalog"};
+    const fs::path _saved = Assets::Root();
+    const fs::path _root = _folder.Path();
     std::vector<std::string> _trace;
 };
 

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +15,7 @@
 #include "engine/store/RawJsonMembers.h"
 #include "engine/store/SettingsStore.h"
 #include "support/GameTestSupport.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -52,10 +52,6 @@ fs::path OnlyFileStartingWith(const fs::path& dir, const std::string& prefix) {
 class SettingsFaults : public ::testing::Test {
 protected:
     void SetUp() override {
-        _saved = DataFolder::Path();
-        std::random_device rd;
-        _dir = fs::temp_directory_path() / ("cavebound-settings-" + std::to_string(rd()));
-        fs::create_directories(_dir);
         DataFolder::SetOverride(_dir);
         SettingsStore::Reload();
     }
@@ -63,12 +59,11 @@ protected:
         DataFolder::SetReplaceHook(nullptr);
         DataFolder::SetOverride(_saved);
         SettingsStore::Reload();
-        std::error_code ec;
-        fs::permissions(_dir / "settings.json", fs::perms::owner_all, ec);
-        fs::remove_all(_dir, ec);
     }
     fs::path File() const { return _dir / "settings.json"; }
-    fs::path _saved, _dir;
+    testsupport::TempFolder _folder{"settings"};
+    const fs::path _saved = DataFolder::Path();
+    const fs::path _dir = _folder.Path();
 };
 
 // A file that is not a JSON object is moved aside with its bytes, the move is logged, the game starts
