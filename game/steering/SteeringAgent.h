@@ -49,6 +49,9 @@ struct SteeringAgent {
 // and obstacle detectors, seek then avoidance, the solver, facing, movement (and the orbit when
 // asked) and the chase loop, linked together. A root without a Rigidbody2D gets a dynamic one that
 // does not turn; one without an EnemyAnimator gets one (it drives the root's Animator, if any).
+// The root keeps its own layer and collider (an enemy's: "Enemy", which touches the player and the
+// walls). Everything senses from the root's position and the root is what turns to face the target.
+// Switching the EnemyAI component off (at death) stops the agent where it stands.
 SteeringAgent AddSteeringAgent(eng::GameObject& root, SteeringAgentSettings settings = {});
 
 // The masks that zero stands for.
