@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Vignette.h"
 #include "game/frame/Analytics.h"
@@ -20,7 +21,8 @@ PlayerHealth::PlayerHealth(Settings settings)
     : _initWithoutPlayerData(settings.InitWithoutPlayerData),
       _maxHp(settings.MaxHp),
       _invulnerableTime(settings.InvulnerableTime),
-      _volume(settings.Volume) {}
+      _volume(settings.Volume),
+      _vampirismChance(settings.VampirismChance) {}
 
 void PlayerHealth::Start() {
     _animator = GetGameObject().GetComponentInChildren<eng::Animator>(true);
@@ -94,6 +96,13 @@ void PlayerHealth::IncreaseMaxHp(int amount) {
     _hp = std::clamp(_hp + amount, MinHp(), std::max(MinHp(), _maxHp));
     RaiseHpChanged();
     RaiseHpChanged();
+}
+
+void PlayerHealth::TryToStealEnemyHealth() {
+    if (!Vampirism || _dead) return;
+    if (_vampirismChance <= eng::Random::Value()) return;
+    _hp = std::clamp(_hp + 1, MinHp(), std::max(MinHp(), _maxHp));
+    HpChanged.Raise(_hp, _maxHp);
 }
 
 }  // namespace game

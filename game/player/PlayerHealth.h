@@ -26,6 +26,7 @@ public:
         int MaxHp = 0;
         float InvulnerableTime = 1;
         eng::Vignette* Volume = nullptr;  // the hit effect's vignette
+        float VampirismChance = 0.05f;
     };
 
     PlayerHealth() = default;
@@ -39,6 +40,7 @@ public:
     eng::Event<> PlayerDead;
 
     int ExtraHpOnHeal = 0;
+    bool Vampirism = false;  // skill: an enemy's death may heal one point
 
     int HP() const { return _hp; }
     // Clamps to the floor..MaxHp, then raises HpChanged once.
@@ -58,6 +60,8 @@ public:
 
     void TakeHeal(int heal);
     void IncreaseMaxHp(int amount);
+    // An enemy died: with the vampirism skill, a chance of one hit point back.
+    void TryToStealEnemyHealth();
 
 protected:
     // After injection, so the listeners that subscribed there hear the starting value.
@@ -72,6 +76,7 @@ private:
     bool _initWithoutPlayerData = false;
     int _maxHp = 0;
     float _invulnerableTime = 1;
+    float _vampirismChance = 0.05f;
     eng::Vignette* _volume = nullptr;
     FollowCamera* _followCamera = nullptr;
     eng::Ref<eng::Animator> _animator;
