@@ -25,7 +25,6 @@ public:
 
     // The death sequence; runs once, a second call does nothing.
     void ResetProgress();
-    bool HasStarted() const { return _started; }
 
 private:
     void ResetRunData();
