@@ -16,6 +16,7 @@
 #include "game/frame/LevelsConfig.h"
 #include "game/frame/SafePrefs.h"
 #include "game/loot/WeaponLoot.h"
+#include "game/loot/WeaponsItemsDatabase.h"
 #include "game/player/PlayerData.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/weapons/WeaponPrefabs.h"
@@ -109,6 +110,7 @@ void RegisterGameAssets(eng::AssetCatalog& catalog) {
         .Folder<eng::AnimatorController>("animations", CheckAnimationSprites)
         .Folder<LevelPalette>("palettes", CheckPaletteSprites)
         .Folder<WeaponLoot>("weapons")
+        .File<WeaponsItemsDatabase>(std::string(WeaponsItemsDatabase::DefaultAsset) + ".json")
         .Folder<WeaponTemplate>("weapons/templates")
         .Check("weapons/templates", ValidateWeaponData)  // records name existing templates
         .Folder<PlayerData>("characters")

@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/frame/BuildIndex.h"
 #include "game/level/LevelTemplates.h"
+#include "game/loot/LootTemplates.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void RegisterStandIn(int buildIndex, const std::string& name) {
 
 void RegisterScenes() {
     LevelTemplates::Register();
+    LootTemplates::Register();
     auto& sm = eng::SceneManager::Instance();
     sm.Register(BuildIndex::Start, "Start", BuildStartScene);
     sm.Register(BuildIndex::MainMenu, "Hub", BuildHubScene);
