@@ -16,8 +16,6 @@
 #include "game/frame/EffectsPool.h"
 #include "game/frame/EntityAudio.h"
 #include "game/loot/EnemyLoot.h"
-#include "game/steering/EnemyAI.h"
-#include "game/steering/Movement.h"
 #include "game/steering/TargetDetector.h"
 #include "game/weapons/DamageAnimation.h"
 
@@ -160,16 +158,7 @@ void Enemy::StopAttacking() {
     SwitchOffAll<EnemyWeaponsHolder>(root);
     SwitchOffAll<DamageCollider>(root);
     SwitchOffAll<TargetDetector>(root);
-    // The steering chase: its timed detection and steps end with it, and the body stops where it is.
-    for (EnemyAI* ai : root.GetComponentsInChildren<EnemyAI>(true)) {
-        ai->CancelInvoke();
-        ai->StopAllRoutines();
-        ai->SetEnabled(false);
-    }
-    for (Movement* movement : root.GetComponentsInChildren<Movement>(true)) {
-        movement->SetEnabled(false);
-        if (auto* body = movement->GetComponent<eng::Rigidbody2D>()) body->SetVelocity({0, 0});
-    }
+    // STEERING-CHASE-STOP
     if (!_settings.Movable)
         if (auto* follower = GetComponent<eng::PathFollower>()) follower->SetEnabled(false);
 }

@@ -42,10 +42,10 @@ void EnemyMovement::SetOriginalSpeed() {
     if (auto* follower = _follower.Get()) follower->MaxSpeed = _startMoveSpeed;
 }
 
-void EnemyMovement::OnTargetDetected(eng::Transform* target) {
+void EnemyMovement::OnTargetDetected(eng::Transform& target) {
     auto* destination = _destination.Get();
-    if (!destination || !target || destination->Target()) return;
-    destination->SetTarget(target);
+    if (!destination || destination->Target()) return;
+    destination->SetTarget(&target);
 }
 
 void EnemyMovement::OnTargetHidden() {

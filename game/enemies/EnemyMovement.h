@@ -45,7 +45,7 @@ public:
     float StartMoveSpeed() const { return _startMoveSpeed; }
 
     // The sensor's handlers: a target that arrives while one is set is ignored.
-    void OnTargetDetected(eng::Transform* target);
+    void OnTargetDetected(eng::Transform& target);
     void OnTargetHidden();
 
 protected:

@@ -18,6 +18,8 @@ const eng::MethodTableBase* EnemyWeaponsHolder::Methods() const {
     return &table;
 }
 
+void EnemyWeaponsHolder::SetEnemyWeapon(Weapon* weapon) { _enemyWeapon = weapon; }
+
 void EnemyWeaponsHolder::Start() {
     if (!_enemyMovement) _enemyMovement = GetGameObject().GetComponentInParent<EnemyMovement>();
 }

@@ -23,6 +23,9 @@ public:
     // Set by Enemy::Initialize.
     BulletsPool* ArrowsPool = nullptr;
 
+    Weapon* EnemyWeapon() const { return _enemyWeapon.Get(); }
+    void SetEnemyWeapon(Weapon* weapon);
+
     // A melee weapon swings; a ranged one does nothing here (guns fire by themselves).
     void Attack() override;
     using WeaponHolder::Attack;
