@@ -106,12 +106,16 @@ void MapGenerator::GenerateMap() {
 
     CaveGeneration generation(MakeCaveSettings());
     generation.Generate(fillSeed);
-    _width = generation.Width();
-    _height = generation.Height();
-    _map = generation.Map();
-    _survivingRooms = generation.SurvivingRooms();
     _usedSeed = generation.UsedSeed();
     _usedFallbackRoom = generation.UsedFallbackRoom();
+    FillCave(generation.Map(), generation.SurvivingRooms());
+}
+
+void MapGenerator::FillCave(std::shared_ptr<MapGrid> borderedMap, std::vector<std::shared_ptr<Room>> rooms) {
+    _map = std::move(borderedMap);
+    _survivingRooms = std::move(rooms);
+    _width = _map->Width() - 2 * _borderSize;
+    _height = _map->Height() - 2 * _borderSize;
     _generated = true;
 
     if (_links.Floor)

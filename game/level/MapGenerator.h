@@ -97,6 +97,10 @@ public:
 
     // The whole cave: grid, rooms and passages; then floor, stones and placements.
     void GenerateMap();
+    // Dresses a finished cave (the bordered grid and its rooms, the main room first): floor, stones,
+    // then the player and exit, the chest, the enemies, the decorations and the secret entrance.
+    // GenerateMap hands it the cave it made; a hand-made cave works the same way.
+    void FillCave(std::shared_ptr<MapGrid> borderedMap, std::vector<std::shared_ptr<Room>> rooms);
     // One stone per wall cell, x outer and y inner, each with its crystal roll and its sprite.
     void DrawTiles(const MapGrid& borderedMap);
     // A stone broke at `position`: listeners hear of it, the cell turns to floor and the four
