@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -33,6 +34,16 @@ inline eng::GameObject& Block(eng::Scene& s, eng::Vector2 at, eng::Vector2 size 
     o.SetLayer(Layer(layer));
     o.AddComponent<eng::BoxCollider2D>(size);
     return o;
+}
+
+// A controller with the run flag alone: idle and run.
+inline eng::AnimatorController RunController() {
+    eng::AnimatorController c;
+    c.Name = "TestRunner";
+    c.Parameters = {{"Run", eng::AnimatorParameter::Kind::Bool}};
+    c.States = {{"idle"}, {"run"}};
+    c.Index();
+    return c;
 }
 
 // Times at which events were raised, by name.
