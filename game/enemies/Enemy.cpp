@@ -16,6 +16,8 @@
 #include "game/frame/EffectsPool.h"
 #include "game/frame/EntityAudio.h"
 #include "game/loot/EnemyLoot.h"
+#include "game/steering/EnemyAI.h"
+#include "game/steering/Movement.h"
 #include "game/steering/TargetDetector.h"
 #include "game/weapons/DamageAnimation.h"
 
@@ -158,7 +160,9 @@ void Enemy::StopAttacking() {
     SwitchOffAll<EnemyWeaponsHolder>(root);
     SwitchOffAll<DamageCollider>(root);
     SwitchOffAll<TargetDetector>(root);
-    // STEERING-CHASE-STOP
+    // The steering chase: switched off, its loop rests and the body stops where it is.
+    SwitchOffAll<EnemyAI>(root);
+    for (Movement* movement : root.GetComponentsInChildren<Movement>(true)) movement->CanMove = false;
     if (!_settings.Movable)
         if (auto* follower = GetComponent<eng::PathFollower>()) follower->SetEnabled(false);
 }

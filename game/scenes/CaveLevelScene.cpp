@@ -39,7 +39,8 @@ namespace game {
 namespace {
 
 constexpr int StoneEffectsCount = 10;
-constexpr int LootCount = 10;
+// Crystals and every enemy's drops lie about until they are picked up.
+constexpr int LootCount = 30;
 // Ten enemies hit at once, and the volleys of all of them in flight.
 constexpr int BloodEffectsCount = 20;
 constexpr int EnemyBulletHitsCount = 20;
