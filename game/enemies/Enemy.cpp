@@ -60,6 +60,7 @@ void Enemy::Construct(EnemiesCounter* counter, PlayerHealth* playerHealth, Activ
 
 void Enemy::Initialize(EffectsPool& bloodEffects, BulletsPool& arrowsPool) {
     _bloodEffects = &bloodEffects;
+    _arrowsPool = &arrowsPool;
     if (auto* holder = GetGameObject().GetComponentInChildren<EnemyWeaponsHolder>()) holder->ArrowsPool = &arrowsPool;
 }
 

@@ -5,7 +5,9 @@
 #include <set>
 #include <string>
 
+#include "engine/audio/ClipLibrary.h"
 #include "engine/core/Assets.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/core/Prefab.h"
 #include "game/enemies/EnemyPrefabs.h"
 #include "game/enemies/EnemyTemplate.h"
@@ -77,6 +79,9 @@ TEST(ShippedEnemies, ABrokenTemplateOrLevelNamesItsFileAndField) {
     const auto dir = std::filesystem::temp_directory_path() / "cavebound-enemy-data-test";
     std::filesystem::create_directories(dir / "enemies");
     std::filesystem::create_directories(dir / "levels");
+    // The shipped sprites and clips are read before the data moves to the test's folder.
+    eng::SpriteLibrary::Get("CaveBrute_idle");
+    eng::ClipLibrary::Shared().Get("enemy_hit");
     const auto root = eng::Assets::Root();
     std::filesystem::copy(root / "animations", dir / "animations", std::filesystem::copy_options::recursive |
                                                                      std::filesystem::copy_options::skip_existing);

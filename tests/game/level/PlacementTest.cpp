@@ -15,6 +15,8 @@
 #include "game/frame/EffectsPool.h"
 #include "game/frame/EnemyFactory.h"
 #include "game/frame/LevelsConfig.h"
+#include "game/frame/LootPool.h"
+#include "game/level/StoneOfRandom.h"
 #include "game/level/EnemySpawner.h"
 #include "game/level/LevelTemplates.h"
 #include "game/level/LevelTransition.h"
@@ -93,10 +95,14 @@ protected:
             Secret->SetActive(false);
             auto& mapObject = s.CreateObject("Map");
             mapObject.SetActive(false);
+            Loot = &s.CreateObject("Loot").AddComponent<game::LootPool>(
+                eng::Prefabs::Get(game::LevelTemplates::CrystalLoot), 10);
             game::MapGenerator::Settings cave;
             cave.Levels = &_levels;
+            cave.RandomStoneChance = RandomStones;
             game::MapGenerator::Links links;
             links.StonePrefab = eng::Prefabs::Get(game::LevelTemplates::Stone);
+            links.RandomStonePrefab = eng::Prefabs::Get(game::LevelTemplates::RandomStone);
             links.Player = Player;
             links.Portal = Hole;
             links.Chest = eng::Prefabs::Get("ChestMark");
@@ -108,6 +114,7 @@ protected:
             c.BindLazySingle<game::EnemyFactory, game::IPlacableFactory>();
             c.BindInstance(*Counter);
             c.BindInstance(*Spawner);
+            c.BindInstance(*Loot);
         });
     }
 
@@ -119,6 +126,8 @@ protected:
 
     game::LevelSettings _level;
     game::LevelsConfig _levels;
+    float RandomStones = 0;
+    game::LootPool* Loot = nullptr;
     game::MapGenerator* Map = nullptr;
     game::EnemySpawner* Spawner = nullptr;
     game::EnemiesCounter* Counter = nullptr;
@@ -228,6 +237,38 @@ TEST_F(PlacementTest, TheSecretEntranceHidesUnderAStoneOfTheInnerSquareOrIsLeftO
     Map->FillCave(tiny, one);
     EXPECT_FALSE(Secret->ActiveSelf());
     EXPECT_GT(Map->StoneCount(), 0u);
+}
+
+TEST_F(PlacementTest, ARandomStoneThatBreaksSummonsTheLevelsFirstKindOrDropsLoot) {
+    Kinds(1, 0, 1);
+    RandomStones = 1;  // every breakable stone
+    Load();
+    auto grid = cavetest::SolidBordered(20);
+    Rooms rooms{RoomOf(grid, 6, 6, 14, 14)};
+    Map->FillCave(grid, rooms);
+    EXPECT_EQ(Map->StoneAt(0, 0)->GetComponent<game::StoneOfRandom>(), nullptr) << "the outer rings stay plain";
+    int summons = 0, drops = 0;
+    for (int x = 5; x <= 15; ++x) {
+        game::Stone* stone = Map->StoneAt(x, 5);
+        ASSERT_NE(stone, nullptr);
+        ASSERT_NE(stone->GetComponent<game::StoneOfRandom>(), nullptr);
+        const int enemies = Counter->TotalEnemies();
+        int items = 0;
+        for (auto* item : Loot->Pool()) items += item->GetGameObject().ActiveSelf();
+        stone->TakeDamage(100);
+        int itemsAfter = 0;
+        for (auto* item : Loot->Pool()) itemsAfter += item->GetGameObject().ActiveSelf();
+        if (Counter->TotalEnemies() > enemies) {
+            ++summons;
+            EXPECT_LE(Counter->TotalEnemies() - enemies, 2);
+        } else {
+            drops += itemsAfter > items;
+        }
+        for (auto* item : Loot->Pool()) item->GetGameObject().SetActive(false);
+    }
+    EXPECT_GT(summons, 0);
+    EXPECT_GT(drops, 0);
+    for (auto* enemy : Active().FindObjectsOfType<game::Enemy>()) EXPECT_EQ(enemy->GetTransform().Position().y, 5);
 }
 
 }  // namespace
