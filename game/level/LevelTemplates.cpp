@@ -12,7 +12,6 @@
 #include "game/level/Stone.h"
 #include "game/level/StoneOfRandom.h"
 #include "game/loot/EnemyLoot.h"
-#include "game/loot/LootItem.h"
 
 namespace game {
 
@@ -48,12 +47,6 @@ void LevelTemplates::Register() {
     eng::Prefabs::Register(StoneHitEffect, [](eng::GameObject& root) {
         root.AddComponent<eng::SpriteRenderer>(eng::SpriteLibrary::Find("stone_chips"), EffectOrder);
         root.AddComponent<DelayDisabler>(HitEffectTime);
-    });
-    // A visible stand-in for the credit a crystal drops, until the loot pickups exist.
-    eng::Prefabs::Register(CrystalLoot, [](eng::GameObject& root) {
-        root.SetLayer(eng::LayerMask::NameToLayer("Loot"));
-        root.AddComponent<eng::SpriteRenderer>(eng::SpriteLibrary::Find("credit_loot"), EffectOrder - 1);
-        root.AddComponent<LootItem>();
     });
 }
 

@@ -9,7 +9,6 @@ constexpr const char* Stone = "Stone";
 // A stone that, when it breaks, either summons a few of the level's enemies or drops loot.
 constexpr const char* RandomStone = "RandomStone";
 constexpr const char* StoneHitEffect = "StoneHitEffect";
-constexpr const char* CrystalLoot = "CrystalLoot";
 
 // Sorting orders of the cave's layers.
 constexpr int FloorOrder = -100;
@@ -18,7 +17,7 @@ constexpr int StoneOrder = 0;
 constexpr int CrystalOrder = 1;
 constexpr int EffectOrder = 30;
 
-// Registers the level's templates (stone, random stone, stone hit effect, crystal loot).
+// Registers the level's templates (stone, random stone, stone hit effect).
 void Register();
 }  // namespace LevelTemplates
 

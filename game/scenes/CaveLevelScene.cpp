@@ -28,6 +28,8 @@
 #include "game/level/LevelTransition.h"
 #include "game/level/MapGenerator.h"
 #include "game/level/TilesDrawer.h"
+#include "game/loot/LootTemplates.h"
+#include "game/scenes/InterfaceWidgets.h"
 #include "game/scenes/PlayerBuilder.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/StartOptions.h"
@@ -39,8 +41,8 @@ namespace game {
 namespace {
 
 constexpr int StoneEffectsCount = 10;
-// Crystals and every enemy's drops lie about until they are picked up.
-constexpr int LootCount = 30;
+// Sized for the peak: ten enemies dying together with three drops each, and pickups left lying.
+constexpr int LootCount = 40;
 // Ten enemies hit at once, and the volleys of all of them in flight.
 constexpr int BloodEffectsCount = 20;
 constexpr int EnemyBulletHitsCount = 20;
@@ -95,7 +97,7 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     auto& pools = scene.CreateObject("Pools");
     o.StoneEffects = &pools.CreateChild("StoneEffectsPool")
                           .AddComponent<EffectsPool>(eng::Prefabs::Get(LevelTemplates::StoneHitEffect), StoneEffectsCount);
-    o.Loot = &pools.CreateChild("LootPool").AddComponent<LootPool>(eng::Prefabs::Get(LevelTemplates::CrystalLoot), LootCount);
+    o.Loot = &pools.CreateChild("LootPool").AddComponent<LootPool>(eng::Prefabs::Get(LootTemplates::LootItem), LootCount);
     o.BloodEffects = &pools.CreateChild("BloodEffectsPool")
                           .AddComponent<EffectsPool>(eng::Prefabs::Get(EnemyPrefabNames::BloodSplash), BloodEffectsCount);
     auto* enemyHits = &pools.CreateChild("EnemyBulletHits")
@@ -156,6 +158,10 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     o.Camera = &scene.CreateObject("StandInCamera").AddComponent<eng::VirtualCamera>(view);
     o.Camera->SetLookAt(&o.PlayerStart->GetTransform());
 
+    eng::GameObject& safeArea = AddSafeCanvas(scene, "LevelCanvas");
+    o.Interact = &AddInteractButton(safeArea);
+    o.FloatingCredits = &AddCreditsFloatingPanel(safeArea);
+
     auto& installers = scene.CreateObject("Installers");
     LevelInstaller::Links levelLinks;
     levelLinks._caveGenerator = o.Map;
@@ -164,7 +170,9 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     levelLinks._hole = o.Hole;
     levelLinks._lootPool = o.Loot;
     o.Installer = &installers.AddComponent<LevelInstaller>(levelLinks);
-    installers.AddComponent<UIInstaller>(UIInstaller::Links{});
+    UIInstaller::Links uiLinks;
+    uiLinks._interactButton = o.Interact;
+    installers.AddComponent<UIInstaller>(uiLinks);
     return o;
 }
 
@@ -174,6 +182,7 @@ void BuildCaveLevelScene(eng::Scene& scene) {
     PlayerBuildSettings player;
     player.Root = cave.PlayerStart;
     player.ArrowsPool = AddPlayerBulletPools(scene).Bullets;
+    player.FloatingCredits = cave.FloatingCredits;
     BuildPlayer(scene, player);
     cave.Camera->GetGameObject().SetActive(false);
 }
