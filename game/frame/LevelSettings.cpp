@@ -11,6 +11,15 @@ int LevelSettings::EnemiesCount(int enemyIndex) const {
     return eng::Random::Range(_minEnemiesCount[enemyIndex], _maxEnemiesCount[enemyIndex]);
 }
 
+int LevelSettings::LargestEnemiesCount(int enemyIndex) const {
+    if (enemyIndex < 0 || enemyIndex >= static_cast<int>(_minEnemiesCount.size()) ||
+        enemyIndex >= static_cast<int>(_maxEnemiesCount.size()))
+        return 0;
+    const int low = _minEnemiesCount[enemyIndex], high = _maxEnemiesCount[enemyIndex];
+    // The top is excluded, and an empty range gives its lower bound.
+    return high > low ? high - 1 : low;
+}
+
 namespace {
 std::vector<eng::Prefab> ReadPrefabs(const eng::AssetReader& r, const std::string& field) {
     std::vector<eng::Prefab> out;
