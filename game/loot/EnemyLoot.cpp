@@ -5,18 +5,25 @@
 
 namespace game {
 
+std::optional<LootType> EnemyLoot::DropKind(float draw, const Settings& settings) {
+    if (draw < settings.HealDropChange) return LootType::Heal;
+    if (draw < settings.AmmoDropChance) return LootType::Ammo;
+    if (draw < settings.MoneyDropChance) return LootType::Money;
+    return std::nullopt;
+}
+
 void EnemyLoot::DropLoot() {
-    if (!_lootPool) return;
-    for (int i = 0; i < _settings.MaxItemsToDtop; ++i) {
-        const float r = eng::Random::Value();
-        LootType kind;
-        if (r < _settings.HealDropChange) kind = LootType::Heal;
-        else if (r < _settings.AmmoDropChance) kind = LootType::Ammo;
-        else if (r < _settings.MoneyDropChance) kind = LootType::Money;
-        else continue;
-        // An exhausted pool logs and hands out nothing: that item is lost, the other rolls go on.
-        _lootPool->GetLootableItem(kind, GetTransform().Position(), {});
-    }
+    for (int i = 0; i < _settings.MaxItemsToDtop; ++i)
+        if (auto kind = DropKind(eng::Random::Value(), _settings)) Drop(*kind);
+}
+
+void EnemyLoot::DropCredits() {
+    for (int i = 0; i < _settings.MaxItemsToDtop; ++i)
+        if (eng::Random::Value() < _settings.BossCreditDropChance) Drop(LootType::Credits);
+}
+
+void EnemyLoot::Drop(LootType type) {
+    if (_lootPool) _lootPool->GetLootableItem(type, GetTransform().Position(), {});
 }
 
 }  // namespace game

@@ -28,6 +28,7 @@
 #include "game/level/LevelTransition.h"
 #include "game/level/MapGenerator.h"
 #include "game/level/TilesDrawer.h"
+#include "game/loot/LootTemplates.h"
 #include "game/scenes/PlayerBuilder.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/StartOptions.h"
@@ -39,7 +40,8 @@ namespace game {
 namespace {
 
 constexpr int StoneEffectsCount = 10;
-constexpr int LootCount = 10;
+// Sized for the peak: ten enemies dying together with three drops each, and pickups left lying.
+constexpr int LootCount = 40;
 // Ten enemies hit at once, and the volleys of all of them in flight.
 constexpr int BloodEffectsCount = 20;
 constexpr int EnemyBulletHitsCount = 20;
@@ -94,7 +96,7 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     auto& pools = scene.CreateObject("Pools");
     o.StoneEffects = &pools.CreateChild("StoneEffectsPool")
                           .AddComponent<EffectsPool>(eng::Prefabs::Get(LevelTemplates::StoneHitEffect), StoneEffectsCount);
-    o.Loot = &pools.CreateChild("LootPool").AddComponent<LootPool>(eng::Prefabs::Get(LevelTemplates::CrystalLoot), LootCount);
+    o.Loot = &pools.CreateChild("LootPool").AddComponent<LootPool>(eng::Prefabs::Get(LootTemplates::LootItem), LootCount);
     o.BloodEffects = &pools.CreateChild("BloodEffectsPool")
                           .AddComponent<EffectsPool>(eng::Prefabs::Get(EnemyPrefabNames::BloodSplash), BloodEffectsCount);
     auto* enemyHits = &pools.CreateChild("EnemyBulletHits")
