@@ -164,7 +164,8 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     levelLinks._hole = o.Hole;
     levelLinks._lootPool = o.Loot;
     o.Installer = &installers.AddComponent<LevelInstaller>(levelLinks);
-    installers.AddComponent<UIInstaller>(UIInstaller::Links{});
+    o.Hud = BuildLevelHud(scene, LevelHudSettings{o.Switcher});
+    installers.AddComponent<UIInstaller>(o.Hud.InstallerLinks());
     return o;
 }
 
@@ -174,6 +175,7 @@ void BuildCaveLevelScene(eng::Scene& scene) {
     PlayerBuildSettings player;
     player.Root = cave.PlayerStart;
     player.ArrowsPool = AddPlayerBulletPools(scene).Bullets;
+    player.CreditsPanel = cave.Hud.CreditsPanel;
     BuildPlayer(scene, player);
     cave.Camera->GetGameObject().SetActive(false);
 }

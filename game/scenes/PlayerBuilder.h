@@ -10,6 +10,7 @@ class Vignette;
 namespace game {
 
 class BulletsPool;
+class CreditsFloatingPanel;
 class Crosshair;
 class FollowCamera;
 class GunFieldOfView;
@@ -53,6 +54,8 @@ struct PlayerBuildSettings {
     std::string PickaxePrefab = "Pickaxe";
     // The player's bullets; may be set later with Inventory::SetArrowsPool.
     BulletsPool* ArrowsPool = nullptr;
+    // The interface's counter that floats up when the credits change; none: they change unseen.
+    CreditsFloatingPanel* CreditsPanel = nullptr;
 };
 
 // Adds the player of a level scene: the character with its movement, hit points, money, inventory,
