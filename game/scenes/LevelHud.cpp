@@ -142,7 +142,7 @@ CreditsFloatingPanel& BuildCreditsPanel(GameObject& canvas) {
 EnemiesCounterPanel& BuildEnemiesLeft(GameObject& canvas) {
     GameObject& panel = Widget(canvas, "EnemiesCounterPanel", {0.5f, 1}, {320, 76}, {0, -14}, {0.5f, 1});
     panel.AddComponent<Image>(nullptr, ShadeColor).RaycastTarget = false;
-    FixedLabel(Widget(panel, "Title", {0.5f, 1}, {300, 30}, {0, -4}, {0.5f, 1}), EnemiesLeftKey, 22,
+    FixedLabel(Widget(panel, "EnemiesLeftTitle", {0.5f, 1}, {300, 30}, {0, -4}, {0.5f, 1}), EnemiesLeftKey, 22,
                TextAnchor::MiddleCenter);
     Icon(panel, "Icon", "ui_skull", {0.5f, 0}, {30, 30}, {-46, 8}, {0.5f, 0});
     GameObject& countObject = Widget(panel, "Count", {0.5f, 0}, {120, 38}, {14, 4}, {0.5f, 0});
@@ -152,7 +152,7 @@ EnemiesCounterPanel& BuildEnemiesLeft(GameObject& canvas) {
 
 BossUI& BuildBossBar(GameObject& canvas, BossDamageSource* boss) {
     GameObject& panel = Widget(canvas, "BossUI", {0.5f, 1}, {640, 64}, {0, -100}, {0.5f, 1});
-    FixedLabel(Widget(panel, "Title", {0.5f, 1}, {640, 28}, {0, 0}, {0.5f, 1}), BossKey, 24, TextAnchor::MiddleCenter);
+    FixedLabel(Widget(panel, "BossTitle", {0.5f, 1}, {640, 28}, {0, 0}, {0.5f, 1}), BossKey, 24, TextAnchor::MiddleCenter);
     GameObject& bar = Widget(panel, "Bar", {0.5f, 0}, {640, 28}, {0, 0}, {0.5f, 0});
     Image& fill = BarFill(bar, BossColor);
     return panel.AddComponent<BossUI>(BossUI::Settings{boss, &fill});
@@ -188,11 +188,11 @@ DeathPanel& BuildDeathPanel(GameObject& canvas, SceneSwitcher* switcher) {
     RectTransform::AddStretched(panel);
     panel.AddComponent<Image>(nullptr, DeathShade);
     Icon(panel, "Skull", "ui_skull", {0.5f, 0.5f}, {96, 96}, {0, 190});
-    FixedLabel(Widget(panel, "Title", {0.5f, 0.5f}, {800, 80}, {0, 100}), YouDiedKey, 64, TextAnchor::MiddleCenter)
+    FixedLabel(Widget(panel, "DeathTitle", {0.5f, 0.5f}, {800, 80}, {0, 100}), YouDiedKey, 64, TextAnchor::MiddleCenter)
         .SetColor({0.95f, 0.35f, 0.3f, 1});
 
     GameObject& credits = Widget(panel, "Credits", {0.5f, 0.5f}, {700, 52}, {0, 20});
-    FixedLabel(Widget(credits, "Title", {0.5f, 0.5f}, {300, 52}, {-60, 0}, {1, 0.5f}), CreditsKey, 34,
+    FixedLabel(Widget(credits, "CreditsTitle", {0.5f, 0.5f}, {300, 52}, {-60, 0}, {1, 0.5f}), CreditsKey, 34,
                TextAnchor::MiddleRight);
     Icon(credits, "Icon", "loot_credit", {0.5f, 0.5f}, {40, 40}, {-30, 0});
     Text& total = Label(Widget(credits, "Total", {0.5f, 0.5f}, {140, 52}, {0, 0}, {0, 0.5f}), "0", 36);

@@ -35,11 +35,16 @@ eng::Routine DeathPanel::ShowAddCredits(int totalCount) {
 }
 
 void DeathPanel::Restart() {
-    if (_settings.SceneSwitcher) _settings.SceneSwitcher->Restart();
+    if (SceneSwitcher* switcher = Switcher()) switcher->Restart();
 }
 
 void DeathPanel::ToMainMenu() {
-    if (_settings.SceneSwitcher) _settings.SceneSwitcher->ToMainMenu();
+    if (SceneSwitcher* switcher = Switcher()) switcher->ToMainMenu();
+}
+
+SceneSwitcher* DeathPanel::Switcher() const {
+    if (!_settings.SceneSwitcher) eng::Log::Error("the death panel has no scene switcher: its buttons do nothing");
+    return _settings.SceneSwitcher;
 }
 
 }  // namespace game

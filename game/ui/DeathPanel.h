@@ -26,6 +26,7 @@ public:
         game::SceneSwitcher* SceneSwitcher = nullptr;
     };
 
+    DeathPanel() : DeathPanel(Settings{}) {}
     explicit DeathPanel(Settings settings) : _settings(settings) {}
 
     // A scene without a player shows a balance of 0 and counts nothing.
@@ -43,6 +44,8 @@ protected:
     void OnEnable() override;
 
 private:
+    SceneSwitcher* Switcher() const;
+
     Settings _settings;  // the labels are the panel's own; the switcher lives as long as the scene
     PlayersMoney* _money = nullptr;
 };
