@@ -175,7 +175,7 @@ void BuildCaveLevelScene(eng::Scene& scene) {
     PlayerBuildSettings player;
     player.Root = cave.PlayerStart;
     player.ArrowsPool = AddPlayerBulletPools(scene).Bullets;
-    player.CreditsPanel = cave.Hud.CreditsPanel;
+    player.FloatingCredits = cave.Hud.CreditsPanel;
     BuildPlayer(scene, player);
     cave.Camera->GetGameObject().SetActive(false);
 }

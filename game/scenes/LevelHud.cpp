@@ -11,15 +11,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/scenes/InterfaceWidgets.h"
 #include "game/ui/AbilityButton.h"
 #include "game/ui/BossUI.h"
 #include "game/ui/BulletsPanel.h"
-#include "game/ui/CreditsFloatingPanel.h"
 #include "game/ui/DeathPanel.h"
 #include "game/ui/EnemiesCounterPanel.h"
 #include "game/ui/EnemyHealthbar.h"
 #include "game/ui/FillBar.h"
-#include "game/ui/InteractButton.h"
 #include "game/ui/LocalizationText.h"
 #include "game/ui/MoneyPanel.h"
 #include "game/ui/PlayerStatsUI.h"
@@ -49,7 +48,6 @@ constexpr Color DeathShade{0.03f, 0.01f, 0.02f, 0.8f};
 // Keys of the game's own table for the fixed labels.
 constexpr const char* EnemiesLeftKey = "EnemiesLeft";
 constexpr const char* BossKey = "Boss";
-constexpr const char* InteractKey = "Interact";
 constexpr const char* YouDiedKey = "YouDied";
 constexpr const char* CreditsKey = "Credits";
 constexpr const char* RestartKey = "Restart";
@@ -126,19 +124,6 @@ Panel& NumberRow(GameObject& stats, const std::string& name, const char* sprite,
     return row.AddComponent<Panel>(typename Panel::Settings{&number});
 }
 
-CreditsFloatingPanel& BuildCreditsPanel(GameObject& canvas) {
-    GameObject& panel = Widget(canvas, "CreditsFloatingPanel", {1, 1}, {200, 44}, {-28, -24}, {1, 1});
-    Image& icon = Icon(panel, "Icon", "loot_credit", {1, 0.5f}, {38, 38}, {0, 0}, {1, 0.5f});
-    GameObject& textObject = Widget(panel, "Text", {1, 0.5f}, {150, 44}, {-48, 0}, {1, 0.5f});
-    Text& text = Label(textObject, "", 32, TextAnchor::MiddleRight);
-    // Faded in by each show of the credits.
-    icon.SetAlpha(0);
-    text.SetAlpha(0);
-    auto& credits = panel.AddComponent<CreditsFloatingPanel>(CreditsFloatingPanel::Settings{&icon, &text});
-    panel.SetActive(false);
-    return credits;
-}
-
 EnemiesCounterPanel& BuildEnemiesLeft(GameObject& canvas) {
     GameObject& panel = Widget(canvas, "EnemiesCounterPanel", {0.5f, 1}, {320, 76}, {0, -14}, {0.5f, 1});
     panel.AddComponent<Image>(nullptr, ShadeColor).RaycastTarget = false;
@@ -151,7 +136,8 @@ EnemiesCounterPanel& BuildEnemiesLeft(GameObject& canvas) {
 }
 
 BossUI& BuildBossBar(GameObject& canvas, BossDamageSource* boss) {
-    GameObject& panel = Widget(canvas, "BossUI", {0.5f, 1}, {640, 64}, {0, -100}, {0.5f, 1});
+    // At the bottom: the top holds the enemies left and the credits counter.
+    GameObject& panel = Widget(canvas, "BossUI", {0.5f, 0}, {640, 64}, {0, 24}, {0.5f, 0});
     FixedLabel(Widget(panel, "BossTitle", {0.5f, 1}, {640, 28}, {0, 0}, {0.5f, 1}), BossKey, 24, TextAnchor::MiddleCenter);
     GameObject& bar = Widget(panel, "Bar", {0.5f, 0}, {640, 28}, {0, 0}, {0.5f, 0});
     Image& fill = BarFill(bar, BossColor);
@@ -160,7 +146,7 @@ BossUI& BuildBossBar(GameObject& canvas, BossDamageSource* boss) {
 
 // The ability's charge sweeps round its icon; hidden when the character has no ability.
 AbilityButton& BuildAbilityButton(GameObject& canvas) {
-    GameObject& object = Widget(canvas, "AbilityButton", {1, 0}, {132, 132}, {-36, 36}, {1, 0});
+    GameObject& object = Widget(canvas, "AbilityButton", {1, 0}, {120, 120}, {-40, 24}, {1, 0});
     object.AddComponent<Image>(eng::SpriteLibrary::Find("circle"), ShadeColor);
     auto& button = object.AddComponent<eng::Button>();
     GameObject& iconObject = object.CreateChild("Icon");
@@ -171,15 +157,6 @@ AbilityButton& BuildAbilityButton(GameObject& canvas) {
     auto& ability = object.AddComponent<AbilityButton>(AbilityButton::Settings{&icon});
     button.OnClick.Add(&ability, &AbilityButton::Cast);
     return ability;
-}
-
-// The interaction zone shows it while something usable is in reach.
-InteractButton& BuildInteractButton(GameObject& canvas) {
-    eng::Button& button = ButtonWithLabel(canvas, "InteractButton", InteractKey, {1, 0}, {240, 84}, {-310, 78});
-    auto& interact = button.GetGameObject().AddComponent<InteractButton>();
-    button.OnClick.Add(&interact, &InteractButton::Interact);
-    button.GetGameObject().SetActive(false);
-    return interact;
 }
 
 // Over the whole screen, so that nothing under it takes a press.
@@ -219,21 +196,23 @@ UIInstaller::Links LevelHudObjects::InstallerLinks() const {
 
 LevelHudObjects BuildLevelHud(eng::Scene& scene, const LevelHudSettings& settings) {
     LevelHudObjects hud;
-    GameObject& canvas = scene.CreateObject("LevelCanvas");
-    hud.Canvas = &canvas.AddComponent<eng::Canvas>(HudSortingOrder);
+    // The panels keep to the screen's safe area; the death panel's shade covers the whole screen.
+    GameObject& safe = AddSafeCanvas(scene, "LevelCanvas", HudSortingOrder);
+    GameObject& canvas = safe.GetTransform().Parent()->GetGameObject();
+    hud.Canvas = canvas.GetComponent<eng::Canvas>();
 
-    GameObject& stats = Widget(canvas, "PlayerStats", {0, 1}, {340, 150}, {14, -12}, {0, 1});
+    GameObject& stats = Widget(safe, "PlayerStats", {0, 1}, {340, 150}, {14, -12}, {0, 1});
     stats.AddComponent<Image>(nullptr, ShadeColor).RaycastTarget = false;
     hud.HpBar = &BuildHpBar(stats);
     hud.Stats = &stats.AddComponent<PlayerStatsUI>(PlayerStatsUI::Settings{hud.HpBar, nullptr, nullptr});
     hud.Money = &NumberRow<MoneyPanel>(stats, "MoneyPanel", "loot_coin", -60);
     hud.Bullets = &NumberRow<BulletsPanel>(stats, "BulletsPanel", "loot_ammo", -104);
 
-    hud.EnemiesLeft = &BuildEnemiesLeft(canvas);
-    if (settings.Boss) hud.BossBar = &BuildBossBar(canvas, settings.Boss);
-    hud.CreditsPanel = &BuildCreditsPanel(canvas);
-    hud.Ability = &BuildAbilityButton(canvas);
-    hud.Interact = &BuildInteractButton(canvas);
+    hud.EnemiesLeft = &BuildEnemiesLeft(safe);
+    if (settings.Boss) hud.BossBar = &BuildBossBar(safe, settings.Boss);
+    hud.CreditsPanel = &AddCreditsFloatingPanel(safe);
+    hud.Ability = &BuildAbilityButton(safe);
+    hud.Interact = &AddInteractButton(safe);
     // Last, over everything else.
     hud.Death = &BuildDeathPanel(canvas, settings.Switcher);
     return hud;

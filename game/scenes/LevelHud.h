@@ -47,10 +47,10 @@ struct LevelHudObjects {
     UIInstaller::Links InstallerLinks() const;
 };
 
-// Adds a level's interface on a canvas of its own: hit points, bullets, coins, the credits counter,
-// enemies left, the boss's health (with a boss), the ability and interact buttons and the death panel.
-// The panels take their sources through injection; every fixed label is translated by the game's own
-// table. The credits counter, the interact button and the death panel start switched off.
+// Adds a level's interface on a canvas of its own, within the screen's safe area: hit points, bullets,
+// coins, the credits counter, enemies left, the boss's health (with a boss), the ability and interact
+// buttons and the death panel. The panels take their sources through injection; every fixed label is
+// translated by the game's own table. The credits counter, the interact button and the death panel start switched off.
 LevelHudObjects BuildLevelHud(eng::Scene& scene, const LevelHudSettings& settings);
 
 // Puts a screen health bar under an enemy object, hidden until the enemy is hurt.
