@@ -30,7 +30,7 @@ void RegisterGame() {
 void ValidateData() {
     eng::PhysicsLayers::Load();
     ValidateEnemyData();
-    LevelsConfig::Default();
+    for (const LevelSettings* level : LevelsConfig::Default().Levels()) level->CheckTemplates();
     eng::Assets::Get<PlayerData>("characters/RunData");
     SafePrefs::Salt();
     eng::XmlTable::Load(LocalizationManager::DefaultFile);

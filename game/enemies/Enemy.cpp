@@ -16,6 +16,8 @@
 #include "game/frame/EffectsPool.h"
 #include "game/frame/EntityAudio.h"
 #include "game/loot/EnemyLoot.h"
+#include "game/steering/EnemyAI.h"
+#include "game/steering/Movement.h"
 #include "game/steering/TargetDetector.h"
 #include "game/weapons/DamageAnimation.h"
 
@@ -58,6 +60,7 @@ void Enemy::Construct(EnemiesCounter* counter, PlayerHealth* playerHealth, Activ
 
 void Enemy::Initialize(EffectsPool& bloodEffects, BulletsPool& arrowsPool) {
     _bloodEffects = &bloodEffects;
+    _arrowsPool = &arrowsPool;
     if (auto* holder = GetGameObject().GetComponentInChildren<EnemyWeaponsHolder>()) holder->ArrowsPool = &arrowsPool;
 }
 
@@ -158,7 +161,9 @@ void Enemy::StopAttacking() {
     SwitchOffAll<EnemyWeaponsHolder>(root);
     SwitchOffAll<DamageCollider>(root);
     SwitchOffAll<TargetDetector>(root);
-    // STEERING-CHASE-STOP
+    // The steering chase: switched off, its loop rests and the body stops where it is.
+    SwitchOffAll<EnemyAI>(root);
+    for (Movement* movement : root.GetComponentsInChildren<Movement>(true)) movement->CanMove = false;
     if (!_settings.Movable)
         if (auto* follower = GetComponent<eng::PathFollower>()) follower->SetEnabled(false);
 }

@@ -78,6 +78,8 @@ public:
     bool IsFired() const { return _isFired; }
     bool IsFrozen() const { return _isFrozen; }
     EffectsPool* BloodEffects() const { return _bloodEffects; }
+    // The enemy-bullet pool Initialize handed over (to the weapon holder, when there is one).
+    BulletsPool* ArrowsPool() const { return _arrowsPool; }
     const Settings& GetSettings() const { return _settings; }
 
 protected:
@@ -107,6 +109,7 @@ private:
     PlayerHealth* _playerHealth = nullptr;
     ActiveAbilities* _activeAbilities = nullptr;
     EffectsPool* _bloodEffects = nullptr;
+    BulletsPool* _arrowsPool = nullptr;
     int _hp = 0;
     bool _isInvulnerable = false;
     bool _isFrozen = false;

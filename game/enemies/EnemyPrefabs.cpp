@@ -29,6 +29,7 @@
 #include "game/frame/EntityAudio.h"
 #include "game/loot/EnemyLoot.h"
 #include "game/steering/EnemyRotation.h"
+#include "game/steering/SteeringAgent.h"
 #include "game/steering/TargetDetector.h"
 #include "game/weapons/DamageAnimation.h"
 #include "game/weapons/FirePoint.h"
@@ -125,7 +126,6 @@ void BuildEnemy(eng::GameObject& o, const EnemyTemplate& t) {
     o.AddComponent<AudioSource>();
     auto& audio = o.AddComponent<EntityAudio>(t.Sounds);
     o.AddComponent<EnemyLoot>(t.Loot);
-    o.AddComponent<EnemyRotation>();
     auto& center = Child(o, "Center", Chest);
     auto& flames = Child(o, "Burning", Chest);
     flames.AddComponent<SpriteRenderer>(SpriteLibrary::Find("enemy_flames"), EffectOrder);
@@ -134,13 +134,20 @@ void BuildEnemy(eng::GameObject& o, const EnemyTemplate& t) {
     TargetDetector::Settings sensor;
     sensor.TargetDetectionRange = t.DetectionRange;
     sensor.PlayerLayer = LayerMask::GetMask({"Player"});
-    auto& detector = o.AddComponent<TargetDetector>(sensor);
 
     Built built;
     EnemyMovement* movement = nullptr;
     if (t.Kind == EnemyKind::Contact) {
+        // It chases by context steering, straight at the player round the walls, and bites on touch.
+        SteeringAgentSettings steering;
+        steering.Targets = sensor;
+        steering.Chase.StopDistance = t.StopDistance;
+        steering.Motion.MoveSpeed = t.MoveSpeed;
+        AddSteeringAgent(o, steering);
         o.AddComponent<DamageCollider>(t.ContactDamage);
     } else {
+        o.AddComponent<EnemyRotation>();
+        auto& detector = o.AddComponent<TargetDetector>(sensor);
         movement = &AddPathMovement(o, t, detector);
         // Every walker carries a holder: it lends the enemy-bullet pool to the guns.
         auto& holderObject = Child(o, "WeaponHolder", Hand);

@@ -35,8 +35,11 @@ public:
     int MinEnemiesOnMap() const { return _minEnemiesOnMap; }
 
     static void Read(LevelSettings& settings, const eng::AssetReader& reader);
+    // Every template the level names is registered; throws an AssetError naming the file and field.
+    void CheckTemplates() const;
 
     // For tests and tools that build a level in code.
+    std::string _file;  // the asset it was read from, for messages
     bool _hasSecretRoom = false;
     int _secretRoomSceneId = 0;
     int _levelBuildId = 0;

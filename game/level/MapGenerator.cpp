@@ -32,6 +32,7 @@ MapGenerator::MapGenerator(Settings settings, Links links)
       _wallThresholdSize(settings.WallThresholdSize),
       _roomThreshholdSize(settings.RoomThreshholdSize),
       _rescanDelay(settings.RescanDelay),
+      _randomStoneChance(settings.RandomStoneChance),
       _links(std::move(links)),
       _mapSounds(_links.Sounds),
       _pathfinder(_links.Pathfinder),
@@ -139,11 +140,16 @@ void MapGenerator::DrawTiles(const MapGrid& borderedMap) {
     const float crystalChance = level ? level->CrystallSpawnChance() : 0.1f;
     const LevelPalette* palette = level ? level->Palette : nullptr;
     eng::Container& container = StoneContainer();
+    // Its own generator, so that the random stones belong to the cave's shape and leave the global
+    // draws of the rest of the level as they are.
+    eng::RandomGenerator randomStones(static_cast<uint64_t>(static_cast<uint32_t>(_usedSeed)) ^ 0x5a17u);
     for (int x = 0; x < borderedMap.Width(); ++x)
         for (int y = 0; y < borderedMap.Height(); ++y) {
             if (borderedMap(x, y) != MapGrid::Wall) continue;
-            eng::GameObject& made =
-                container.Instantiate(_links.StonePrefab, eng::Vector2{float(x), float(y)}, eng::Vector3{});
+            const bool random = _links.RandomStonePrefab && borderedMap.RingOf(x, y) >= 2 &&
+                                randomStones.Value() < _randomStoneChance;
+            eng::GameObject& made = container.Instantiate(random ? _links.RandomStonePrefab : _links.StonePrefab,
+                                                          eng::Vector2{float(x), float(y)}, eng::Vector3{});
             Stone* stone = made.GetComponent<Stone>();
             if (!stone) throw std::runtime_error("stone template \"" + _links.StonePrefab.Name + "\" has no Stone");
             // Every wall cell rolls for a crystal; the ring rule takes it away again on the border.

@@ -61,12 +61,16 @@ public:
         int RoomThreshholdSize = 24;
         // Mining is gathered this long before the path-finding grid is scanned again.
         float RescanDelay = 1;
+        // The share of breakable stones made from the random-stone template, when one is linked.
+        float RandomStoneChance = 0.04f;
     };
     // Scene objects and templates the cave dresses itself with; any of them may be missing.
     struct Links {
         TilesDrawer* Drawer = nullptr;
         FloorFill* Floor = nullptr;
         eng::Prefab StonePrefab;
+        // Made in place of some breakable stones; which ones is fixed by the cave's seed.
+        eng::Prefab RandomStonePrefab;
         EffectsPool* StoneEffectsPool = nullptr;
         MapSounds* Sounds = nullptr;  // default: the MapSounds on this object
         eng::Pathfinder* Pathfinder = nullptr;
@@ -179,6 +183,7 @@ private:
     int _wallThresholdSize = 50;
     int _roomThreshholdSize = 24;
     float _rescanDelay = 1;
+    float _randomStoneChance = 0;
     Links _links;
     eng::Ref<MapSounds> _mapSounds;
     eng::Ref<eng::Pathfinder> _pathfinder;

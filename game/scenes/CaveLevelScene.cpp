@@ -132,6 +132,7 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     links.Drawer = o.Drawer;
     links.Floor = o.Floor;
     links.StonePrefab = eng::Prefabs::Get(LevelTemplates::Stone);
+    links.RandomStonePrefab = eng::Prefabs::Get(LevelTemplates::RandomStone);
     links.StoneEffectsPool = o.StoneEffects;
     links.Sounds = o.Sounds;
     links.Pathfinder = o.Pathfinder;

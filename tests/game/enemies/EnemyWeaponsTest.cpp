@@ -9,6 +9,7 @@
 #include "game/enemies/DamageCollider.h"
 #include "game/enemies/EnemyGun.h"
 #include "game/enemies/EnemyWeaponsHolder.h"
+#include "game/steering/EnemyAI.h"
 #include "game/weapons/FirePoint.h"
 #include "game/weapons/Weapon.h"
 
@@ -175,6 +176,7 @@ TEST_F(DeadEnemies, StopShootingSwingingAndHurtingByContact) {
     EXPECT_FALSE(club->HitCollider()->Enabled());
     EXPECT_FALSE(brute.GetGameObject().GetComponentInChildren<game::EnemyWeaponsHolder>()->Enabled());
     EXPECT_FALSE(slime.GetComponent<game::DamageCollider>()->Enabled());
+    EXPECT_FALSE(slime.GetComponent<game::EnemyAI>()->Enabled());
 
     const int hp = Player->HP();
     // The player walks right into the bodies: nothing fires, swings or bites any more.
@@ -184,6 +186,8 @@ TEST_F(DeadEnemies, StopShootingSwingingAndHurtingByContact) {
     RunSeconds(2);
     EXPECT_EQ(Flying(*Arrows), fired);
     EXPECT_EQ(Player->HP(), hp);
+    // The steering chaser stopped where it died.
+    EXPECT_EQ(slime.GetComponent<eng::Rigidbody2D>()->Velocity(), eng::Vector2{});
 }
 
 class ContactTest : public EnemyScene {};
