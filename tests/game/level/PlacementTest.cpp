@@ -23,6 +23,7 @@
 #include "game/level/MapGenerator.h"
 #include "game/level/Room.h"
 #include "game/level/Stone.h"
+#include "game/loot/LootTemplates.h"
 #include "game/weapons/WeaponPrefabs.h"
 #include "support/GameTestSupport.h"
 
@@ -56,6 +57,7 @@ protected:
     void SetUp() override {
         SceneTest::SetUp();
         game::LevelTemplates::Register();
+        game::LootTemplates::Register();
         game::RegisterWeaponPrefabs();
         game::RegisterEnemyPrefabs();
         eng::Prefabs::Register("PlainEnemy", [](eng::GameObject& o) { o.AddComponent<game::Enemy>(); });
@@ -96,7 +98,7 @@ protected:
             auto& mapObject = s.CreateObject("Map");
             mapObject.SetActive(false);
             Loot = &s.CreateObject("Loot").AddComponent<game::LootPool>(
-                eng::Prefabs::Get(game::LevelTemplates::CrystalLoot), 10);
+                eng::Prefabs::Get(game::LootTemplates::LootItem), 10);
             game::MapGenerator::Settings cave;
             cave.Levels = &_levels;
             cave.RandomStoneChance = RandomStones;
