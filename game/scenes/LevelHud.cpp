@@ -129,9 +129,10 @@ EnemiesCounterPanel& BuildEnemiesLeft(GameObject& canvas) {
     panel.AddComponent<Image>(nullptr, ShadeColor).RaycastTarget = false;
     FixedLabel(Widget(panel, "EnemiesLeftTitle", {0.5f, 1}, {300, 30}, {0, -4}, {0.5f, 1}), EnemiesLeftKey, 22,
                TextAnchor::MiddleCenter);
-    Icon(panel, "Icon", "ui_skull", {0.5f, 0}, {30, 30}, {-46, 8}, {0.5f, 0});
-    GameObject& countObject = Widget(panel, "Count", {0.5f, 0}, {120, 38}, {14, 4}, {0.5f, 0});
-    Text& count = Label(countObject, "", 32, TextAnchor::MiddleCenter);
+    // The count grows to the right of the skull, from "0/0" to "99/99".
+    Icon(panel, "Icon", "ui_skull", {0.5f, 0}, {30, 30}, {-50, 8}, {0.5f, 0});
+    GameObject& countObject = Widget(panel, "Count", {0.5f, 0}, {140, 38}, {-26, 4}, {0, 0});
+    Text& count = Label(countObject, "", 32);
     return panel.AddComponent<EnemiesCounterPanel>(EnemiesCounterPanel::Settings{&count});
 }
 

@@ -58,7 +58,8 @@ public:
 // animation wrapper without a controller.
 struct TestEnemyOptions {
     game::Enemy::Settings Unit{};
-    game::EnemyLoot::Settings Loot{1, 1, 1, 1};  // one roll that always gives an item
+    // One roll that always gives an item.
+    game::EnemyLoot::Settings Loot{.HealDropChange = 1, .AmmoDropChance = 1, .MoneyDropChance = 1, .MaxItemsToDtop = 1};
     float MaxSpeed = 2;
     float SlowDownDistance = 0.8f;
     float DetectionRange = 5;

@@ -34,8 +34,13 @@ protected:
     void Build(int start, int now) {
         ResetWorld();  // the holder lasts across loads: each case starts the program anew
         game::SafePrefs::SetInt(game::PlayersMoney::CreditsKey, start);
-        LoadScene([&](Scene& s) {
-            s.CreateObject("PlayerDataManager").AddComponent<game::PlayerDataManager>(&runData);
+        LoadPanel(true);
+        money->SetCredits(now);
+    }
+    void LoadPanel(bool withRunDataHolder) {
+        LoadScene([&, withRunDataHolder](Scene& s) {
+            if (withRunDataHolder)
+                s.CreateObject("PlayerDataManager").AddComponent<game::PlayerDataManager>(&runData);
             money = &s.CreateObject("Player").AddComponent<game::PlayersMoney>();
             s.GetContainer().BindInstance<game::PlayersMoney>(*money);
             auto& o = s.CreateObject("DeathPanel");
@@ -44,7 +49,6 @@ protected:
             panel = &o.AddComponent<game::DeathPanel>(game::DeathPanel::Settings{total, gain, nullptr});
             o.SetActive(false);
         });
-        money->SetCredits(now);
     }
 
     struct Shown {
@@ -111,15 +115,7 @@ TEST_F(DeathPanelTest, EachOpeningCountsAgainFromZero) {
 TEST_F(DeathPanelTest, WithoutTheRunDataHolderTheBalanceShowsAndNothingIsCounted) {
     testsupport::LogCapture log;
     game::SafePrefs::SetInt(game::PlayersMoney::CreditsKey, 9);
-    LoadScene([&](Scene& s) {
-        money = &s.CreateObject("Player").AddComponent<game::PlayersMoney>();
-        s.GetContainer().BindInstance<game::PlayersMoney>(*money);
-        auto& o = s.CreateObject("DeathPanel");
-        total = &o.CreateChild("Total").AddComponent<Text>("");
-        gain = &o.CreateChild("Gain").AddComponent<Text>(SceneGainText);
-        panel = &o.AddComponent<game::DeathPanel>(game::DeathPanel::Settings{total, gain, nullptr});
-        o.SetActive(false);
-    });
+    LoadPanel(false);
     ASSERT_EQ(game::PlayerDataManager::Instance(), nullptr);
     EXPECT_TRUE(OpenAndWatch().empty());
     EXPECT_EQ(total->GetText(), "9");

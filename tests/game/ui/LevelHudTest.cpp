@@ -15,9 +15,11 @@
 #include "engine/ui/Text.h"
 #include "game/Game.h"
 #include "game/enemies/EnemiesCounter.h"
+#include "game/enemies/Enemy.h"
 #include "game/frame/BuildIndex.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/frame/SafePrefs.h"
+#include "game/level/MapGenerator.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayersMoney.h"
@@ -30,6 +32,7 @@
 #include "game/ui/LocalizationText.h"
 #include "game/ui/MoneyPanel.h"
 #include "support/GameTestSupport.h"
+#include "support/Pilot.h"
 
 using namespace eng;
 
@@ -161,6 +164,49 @@ TEST_F(LevelHudTest, ADeadPlayerSeesTheDeathPanelWhoseButtonsStartANewRunOrGoHom
             EXPECT_EQ(game::LevelsConfig::Default().CurrentLevel, 0);
         }
     }
+}
+
+TEST_F(LevelHudTest, APlayerTheEnemiesKillSeesTheDeathPanelAndStartsANewRun) {
+    // A cave with a room besides the main one, so that it has enemies.
+    for (uint64_t seed = 2;; ++seed) {
+        ASSERT_LT(seed, 40u) << "no cave with enemies";
+        ResetWorld();
+        Random::InitState(seed);
+        StartInCave();
+        if (Find<game::MapGenerator>().SurvivingRooms().size() >= 2) break;
+    }
+    auto& player = Find<game::PlayerHealth>();
+    auto& panel = Find<game::DeathPanel>();
+    testsupport::Pilot pilot(Active());
+    pilot.Wait(0.3f);
+    player.SetHP(2);
+
+    // Into the enemies, and stay there.
+    for (int walk = 0; walk < 10 && !player.IsDead(); ++walk) {
+        game::Enemy* nearest = nullptr;
+        float distance = 1e9f;
+        for (auto* enemy : Active().FindObjectsOfType<game::Enemy>())
+            if (!enemy->IsDead() && Vector2::Distance(enemy->GetTransform().Position(), pilot.Position()) < distance) {
+                nearest = enemy;
+                distance = Vector2::Distance(enemy->GetTransform().Position(), pilot.Position());
+            }
+        if (!nearest) break;
+        pilot.Follow(nearest->GetGameObject());
+        pilot.Fly([&] { return player.IsDead() || pilot.Arrived(); }, 20);
+        pilot.Stop();
+        pilot.Fly([&] { return player.IsDead(); }, 10);
+    }
+    ASSERT_TRUE(player.IsDead());
+    EXPECT_FALSE(panel.GetGameObject().ActiveSelf());
+    ASSERT_TRUE(pilot.Fly([&] { return panel.GetGameObject().ActiveSelf(); }, 2.2f)) << "the panel 2 s after the death";
+    EXPECT_EQ(LabelOf("DeathTitle"), "You died");
+
+    pilot.Stop();
+    Active().Find("RestartButton")->GetComponent<Button>()->Click();
+    RunFrames(1);
+    EXPECT_EQ(ActiveIndex(), game::BuildIndex::LevelMap);
+    EXPECT_EQ(game::LevelsConfig::Default().CurrentLevel, 0);
+    EXPECT_EQ(runData.CurrentHP, 10) << "the run starts afresh";
 }
 
 // Texts that are numbers the panels write, not labels to translate.
