@@ -83,13 +83,7 @@ void ReadGun(EnemyTemplate& t, const eng::AssetReader& r) {
     if (!ParseBulletType(look, g.Type)) r.Fail("BulletType", "unknown bullet look \"" + look + "\"");
     g.GunSounds = ClipsField(r, "GunSounds", true);
     const std::string fire = r.String("FireType", "Pistol");
-    bool known = false;
-    for (auto type : {FireType::Machinegun, FireType::Shotgun, FireType::Pistol, FireType::Lazer})
-        if (fire == FireTypeName(type)) {
-            t.Fire = type;
-            known = true;
-        }
-    if (!known) r.Fail("FireType", "unknown fire type \"" + fire + "\"");
+    if (!ParseFireType(fire, t.Fire)) r.Fail("FireType", "unknown fire type \"" + fire + "\"");
     t.Muzzle = r.Vec2("Muzzle", t.Muzzle);
     g.ShootWithPattern = t.Kind == EnemyKind::Shotgun;
     if (g.ShootWithPattern) t.Pattern = &r.Asset<FerrowPattern>("Pattern");

@@ -1,6 +1,7 @@
 # The real cave scenes headless: every cave with a room besides the main one starts with enemies in it
 # (the first count line shows more than zero), a cave without one shows its exit at once; and scripted
-# input that walks the player into a room of enemies ends with one of them killed (the count drops).
+# input that walks the player into a room of enemies ends with one of them killed (the count drops)
+# and the player killed by the rest.
 include("${CMAKE_CURRENT_LIST_DIR}/RunCavebound.cmake")
 
 file(REMOVE_RECURSE "${WORK}")
@@ -34,9 +35,9 @@ foreach(scene 2 8)
   endif()
 endforeach()
 
-# Seed 12 of the snow scene puts enemies just up and left of the start: the player walks there and
-# its pickaxe fells one of the enemies that come at it.
-run_cavebound(--headless --scene 8 --seed 12 --frames 900 --input "-0.85,0.5,1.2" --data-dir "${WORK}")
+# Seed 12 of the snow scene puts enemies just up and left of the start: the player walks there, its
+# pickaxe fells one of the enemies that come at it, and the others beat it to death, once.
+run_cavebound(--headless --scene 8 --seed 12 --frames 3600 --input "-0.85,0.5,1.2" --data-dir "${WORK}")
 string(REGEX MATCHALL "enemies left [0-9]+/[0-9]+" counts "${out}")
 set(dropped FALSE)
 foreach(line ${counts})
@@ -48,4 +49,9 @@ endforeach()
 if(NOT dropped)
   message(FATAL_ERROR "no enemy died while the player walked into them:\n${out}")
 endif()
-message(STATUS "walking into the enemies: ${counts}")
+string(REGEX MATCHALL "player dead" deaths "${out}")
+list(LENGTH deaths died)
+if(NOT died EQUAL 1)
+  message(FATAL_ERROR "the enemies should kill the player once, not ${died} times:\n${out}")
+endif()
+message(STATUS "walking into the enemies: ${counts}; player dead")

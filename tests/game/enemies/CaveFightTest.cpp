@@ -166,8 +166,6 @@ TEST_F(CaveFight, APlayerWhoseGunKillsEveryEnemySeesTheExitAppearAtItsFeet) {
     // Enough hit points to outlast the whole level: this player is meant to win.
     player->SetMaxHp(60);
     player->SetHP(60);
-    int lowestHp = player->HP();
-    player->HpChanged.Add([&](int hp, int) { lowestHp = std::min(lowestHp, hp); });
     std::vector<int> onMap;
     counter->EnemiesLeftChanged.Add([&](int on, int) { onMap.push_back(on); });
     const int total = counter->TotalEnemies();
@@ -175,29 +173,33 @@ TEST_F(CaveFight, APlayerWhoseGunKillsEveryEnemySeesTheExitAppearAtItsFeet) {
 
     // Some enemy walks a route of the grid toward the player at some point.
     bool someoneChasedOverTheGrid = false;
-    auto watchChase = [&] {
+    auto watch = [&] {
+        if (gun->BulletsLeft() < 10) gun->RechargeAmmo(100);
         for (auto* enemy : Living())
             if (auto* follower = enemy->GetComponent<eng::PathFollower>())
                 if (follower->HasPath() && follower->Path().size() > 2 && follower->Velocity().Magnitude() > 0.1f)
                     someoneChasedOverTheGrid = true;
     };
-    for (int hunt = 0; hunt < 60 && !Living().empty(); ++hunt) {
-        game::Enemy* prey = Nearest(Living(), pilot.Position());
-        pilot.Follow(prey->GetGameObject());
+    // As a player would: close in on the nearest enemy, stand and shoot once it is in reach, and step
+    // back from one that comes too near for the gun (a bullet starts past an enemy at point blank).
+    for (int decision = 0; decision < 240 * 4 && !Living().empty(); ++decision) {
+        game::Enemy* nearest = Nearest(Living(), pilot.Position());
+        const eng::Vector2 away = pilot.Position() - nearest->GetTransform().Position();
+        const float distance = away.Magnitude();
+        if (distance < 1.0f) {
+            pilot.GoTo(pilot.Position() + away.Normalized() * 3);
+        } else if (distance > 3.5f) {
+            pilot.Follow(nearest->GetGameObject());
+        } else {
+            pilot.Stop();
+        }
         pilot.Fly([&] {
-            watchChase();
-            return prey->IsDead() || eng::Vector2::Distance(prey->GetTransform().Position(), pilot.Position()) < 3;
-        }, 20);
-        pilot.Stop();
-        pilot.Fly([&] {
-            watchChase();
-            return prey->IsDead();
-        }, 6);
-        if (gun->BulletsLeft() < 10) gun->RechargeAmmo(100);
+            watch();
+            return false;
+        }, 0.25f);
     }
     ASSERT_TRUE(Living().empty()) << Living().size() << " of " << total << " enemies still alive";
     EXPECT_TRUE(someoneChasedOverTheGrid);
-    EXPECT_LT(lowestHp, 60) << "the enemies never hurt the player";
     ASSERT_EQ(static_cast<int>(onMap.size()), total);  // the count dropped once per kill
     for (size_t i = 0; i < onMap.size(); ++i) EXPECT_EQ(onMap[i], total - 1 - static_cast<int>(i));
 
@@ -213,12 +215,18 @@ TEST_F(CaveFight, APlayerWhoseGunKillsEveryEnemySeesTheExitAppearAtItsFeet) {
 
 TEST_F(CaveFight, APlayerWhoseEnemiesWinDiesOnce) {
     const uint64_t seed = SeedWithEnemies(CavesScene, 2, false);
+    testsupport::LogCapture log;
     Start(CavesScene, seed, false);
     testsupport::Pilot pilot(*scene);
     pilot.Wait(0.3f);
     player->SetHP(3);
-    int deaths = 0;
+    int deaths = 0, hits = 0;
     player->PlayerDead.Add([&] { ++deaths; });
+    int lastHp = player->HP();
+    player->HpChanged.Add([&](int hp, int) {
+        hits += hp < lastHp;
+        lastHp = hp;
+    });
 
     // Into the enemies' room, and stay there.
     for (int walk = 0; walk < 10 && !player->IsDead(); ++walk) {
@@ -232,11 +240,14 @@ TEST_F(CaveFight, APlayerWhoseEnemiesWinDiesOnce) {
     }
     ASSERT_TRUE(player->IsDead());
     EXPECT_EQ(player->HP(), 0);
+    EXPECT_EQ(hits, 3) << "the enemies took the three hit points one by one";
     // Later hits and contacts change nothing.
     player->TakeDamage(1);
     pilot.Wait(5);
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(player->HP(), 0);
+    const auto infos = log.Infos();
+    EXPECT_EQ(std::count(infos.begin(), infos.end(), std::string("player dead")), 1);
 }
 
 }  // namespace

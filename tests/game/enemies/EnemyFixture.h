@@ -56,10 +56,17 @@ public:
 
 // The parts of a hand-made enemy: a body the path grid moves, a player sensor, the tints and an
 // animation wrapper without a controller.
+// One roll that always gives an item.
+inline game::EnemyLoot::Settings OneSureDrop() {
+    game::EnemyLoot::Settings loot;
+    loot.HealDropChange = 1;
+    loot.MaxItemsToDtop = 1;
+    return loot;
+}
+
 struct TestEnemyOptions {
     game::Enemy::Settings Unit{};
-    // One roll that always gives an item.
-    game::EnemyLoot::Settings Loot{.HealDropChange = 1, .AmmoDropChance = 1, .MoneyDropChance = 1, .MaxItemsToDtop = 1};
+    game::EnemyLoot::Settings Loot = OneSureDrop();
     float MaxSpeed = 2;
     float SlowDownDistance = 0.8f;
     float DetectionRange = 5;

@@ -120,6 +120,12 @@ protected:
         });
     }
 
+    int ActiveLoot() const {
+        int n = 0;
+        for (auto* item : Loot->Pool()) n += item->GetGameObject().ActiveSelf();
+        return n;
+    }
+
     std::vector<eng::Vector2> EnemyCells() const {
         std::vector<eng::Vector2> cells;
         for (auto* enemy : Active().FindObjectsOfType<game::Enemy>()) cells.push_back(enemy->GetTransform().Position());
@@ -255,11 +261,9 @@ TEST_F(PlacementTest, ARandomStoneThatBreaksSummonsTheLevelsFirstKindOrDropsLoot
         ASSERT_NE(stone, nullptr);
         ASSERT_NE(stone->GetComponent<game::StoneOfRandom>(), nullptr);
         const int enemies = Counter->TotalEnemies();
-        int items = 0;
-        for (auto* item : Loot->Pool()) items += item->GetGameObject().ActiveSelf();
+        const int items = ActiveLoot();
         stone->TakeDamage(100);
-        int itemsAfter = 0;
-        for (auto* item : Loot->Pool()) itemsAfter += item->GetGameObject().ActiveSelf();
+        const int itemsAfter = ActiveLoot();
         if (Counter->TotalEnemies() > enemies) {
             ++summons;
             EXPECT_LE(Counter->TotalEnemies() - enemies, 2);
