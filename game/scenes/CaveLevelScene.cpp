@@ -1,5 +1,8 @@
 #include "game/scenes/CaveLevelScene.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/camera/VirtualCamera.h"
@@ -64,7 +67,8 @@ EntityAudio::ClipSet Clips(std::initializer_list<const char*> names) {
 // Started straight at a level scene (development), the run's level may belong to another scene: take
 // the first level of the chain that this scene plays, so the scene shows its own look and music.
 void MatchLevelToScene(LevelsConfig& levels, int buildIndex) {
-    if (StartOptions::Current().StartScene != buildIndex) return;
+    // Only the first scene after the start; the start scene has taken StartScene by then.
+    if (std::exchange(StartOptions::Current().StartedScene, std::nullopt) != buildIndex) return;
     if (auto* current = levels.TryCurrentLevelSettings(); current && current->LevelBuildId() == buildIndex) return;
     for (size_t i = 0; i < levels.Levels().size(); ++i)
         if (levels.Levels()[i]->LevelBuildId() == buildIndex) {

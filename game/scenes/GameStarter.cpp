@@ -14,6 +14,7 @@ void GameStarter::Start() {
     // Taken once: the scene it names is loaded once, and the start scene itself is not loaded again.
     std::optional<int> scene = std::exchange(StartOptions::Current().StartScene, std::nullopt);
     if (scene) {
+        StartOptions::Current().StartedScene = scene;
         if (*scene != GetScene().BuildIndex()) eng::SceneManager::Instance().LoadScene(*scene);
         return;
     }

@@ -8,6 +8,8 @@ struct StartOptions {
     // Start straight at this scene: the start scene's persistent objects are made, StartGame is skipped.
     // The start scene takes it on its first load; 0 stays in the start scene.
     std::optional<int> StartScene;
+    // The scene the start scene led to: a level scene built straight away plays its own first level.
+    std::optional<int> StartedScene;
 
     static StartOptions& Current() {
         static StartOptions options;

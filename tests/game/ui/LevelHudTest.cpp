@@ -58,6 +58,7 @@ protected:
     void TearDown() override {
         SceneTest::TearDown();
         game::StartOptions::Current().StartScene.reset();
+        game::StartOptions::Current().StartedScene.reset();
         game::LocalizationManager::Unload();
         game::SafePrefs::DeleteKey(game::LocalizationManager::LangIdKey);
         runData = savedRunData;
