@@ -118,9 +118,9 @@ void RegisterGameAssets(eng::AssetCatalog& catalog) {
         .Folder<WeaponTemplate>("weapons/templates")
         .Check("weapons/templates", ValidateWeaponData)  // records name existing templates
         .Folder<PlayerData>("characters")
-        // Bullet patterns: each record reads and checks its grid text, which the record names.
+        // Bullet patterns: each record reads and checks the grid text it names.
+        .Folder("patterns", ".txt", [](const std::string& file) { eng::Assets::ReadText(file); })
         .Folder<FerrowPattern>("patterns")
-        .Folder("patterns", ".txt", [](const std::string&) {})
         .Folder<EnemyTemplate>("enemies")
         .Folder<LevelSettings>("levels", CheckLevel)
         .File<LevelsConfig>("levels/LevelsConfig.json");

@@ -1,5 +1,8 @@
 #include "game/scenes/CaveLevelScene.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/camera/VirtualCamera.h"
@@ -29,7 +32,6 @@
 #include "game/level/MapGenerator.h"
 #include "game/level/TilesDrawer.h"
 #include "game/loot/LootTemplates.h"
-#include "game/scenes/InterfaceWidgets.h"
 #include "game/scenes/PlayerBuilder.h"
 #include "game/scenes/Scenes.h"
 #include "game/ui/LocalizationManager.h"
@@ -144,10 +146,6 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     o.Camera = &scene.CreateObject("StandInCamera").AddComponent<eng::VirtualCamera>(view);
     o.Camera->SetLookAt(&o.PlayerStart->GetTransform());
 
-    eng::GameObject& safeArea = AddSafeCanvas(scene, "LevelCanvas");
-    o.Interact = &AddInteractButton(safeArea);
-    o.FloatingCredits = &AddCreditsFloatingPanel(safeArea);
-
     auto& installers = scene.CreateObject("Installers");
     LevelInstaller::Links levelLinks;
     levelLinks._caveGenerator = o.Map;
@@ -156,9 +154,8 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     levelLinks._hole = o.Hole;
     levelLinks._lootPool = o.Loot;
     o.Installer = &installers.AddComponent<LevelInstaller>(levelLinks);
-    UIInstaller::Links uiLinks;
-    uiLinks._interactButton = o.Interact;
-    installers.AddComponent<UIInstaller>(uiLinks);
+    o.Hud = BuildLevelHud(scene, LevelHudSettings{o.Switcher});
+    installers.AddComponent<UIInstaller>(o.Hud.InstallerLinks());
     return o;
 }
 
@@ -168,7 +165,7 @@ void BuildCaveLevelScene(eng::Scene& scene) {
     PlayerBuildSettings player;
     player.Root = cave.PlayerStart;
     player.ArrowsPool = AddPlayerBulletPools(scene).Bullets;
-    player.FloatingCredits = cave.FloatingCredits;
+    player.FloatingCredits = cave.Hud.CreditsPanel;
     BuildPlayer(scene, player);
     cave.Camera->GetGameObject().SetActive(false);
 }
