@@ -14,6 +14,7 @@
 #include "engine/render/SpriteTextParser.h"
 #include "game/enemies/EnemyTemplate.h"
 #include "game/enemies/FerrowPattern.h"
+#include "game/enemies/TrapTemplate.h"
 #include "game/frame/LevelPalette.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/frame/SafePrefs.h"
@@ -112,6 +113,7 @@ void RegisterGameAssets(eng::AssetCatalog& catalog) {
         .Check(eng::Localization::DefaultFolder, [] { eng::Localization::Shared(); })  // one file per language
         .Folder<eng::AnimatorController>("animations", CheckAnimationSprites)
         .Folder<eng::AnimatorController>("animations/enemies", CheckAnimationSprites)
+        .Folder<eng::AnimatorController>("animations/traps", CheckAnimationSprites)
         .Folder<LevelPalette>("palettes", CheckPaletteSprites)
         .Folder<WeaponLoot>("weapons")
         .File<WeaponsItemsDatabase>(std::string(WeaponsItemsDatabase::DefaultAsset) + ".json")
@@ -122,6 +124,7 @@ void RegisterGameAssets(eng::AssetCatalog& catalog) {
         .Folder("patterns", ".txt", [](const std::string& file) { eng::Assets::ReadText(file); })
         .Folder<FerrowPattern>("patterns")
         .Folder<EnemyTemplate>("enemies")
+        .Folder<TrapTemplate>("enemies/traps")
         .Folder<LevelSettings>("levels", CheckLevel)
         .File<LevelsConfig>("levels/LevelsConfig.json");
 }

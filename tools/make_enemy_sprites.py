@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the enemies' body art of both locations as text-grid sprites, and one animation controller
-per enemy kind (idle, run, attack, dead).
+per enemy kind (idle, run, attack, dead, and a roll or a cast for the kinds that have one).
 
 Run from the repository root: python3 tools/make_enemy_sprites.py
 The output files are committed; this script only saves drawing every frame twice by hand.
@@ -82,6 +82,60 @@ BODIES = {
         "..oBBBBBBBBBBo..",
         "...oooooooooo...",
     ],
+    "Scout": [
+        "................",
+        "................",
+        "......oooo......",
+        ".....ohhhho.....",
+        "o...ohhhhhho...o",
+        "boo.obbbbbbo.oob",
+        ".bbobbebbebbobb.",
+        "..oobbbbbbbboo..",
+        "....obbBBbbo....",
+        ".....oobboo.....",
+        "....ohhhhhho....",
+        "...obhHhhHhbo...",
+        "....ohhhhhho....",
+        "....oHHHHHHo....",
+        "....oBo..oBo....",
+        "....ooo..ooo....",
+    ],
+    "Tecno": [
+        "........a.......",
+        "........o.......",
+        "......oooo......",
+        ".....ohhhho.....",
+        "o...ohhhhhho...o",
+        "boo.oaaooaao.oob",
+        ".bbobaeobaebobb.",
+        "..oobbbbbbbboo..",
+        "....obbBBbbo....",
+        ".....oobboo.....",
+        "...ohhhaahhho...",
+        "..obhhaaaahhbo..",
+        "...ohhhaahhho...",
+        "...oHHHHHHHHo...",
+        "....oBo..oBo....",
+        "....ooo..ooo....",
+    ],
+    "Dog": [
+        "................",
+        "................",
+        "................",
+        "................",
+        "..........o.o...",
+        ".........obobo..",
+        ".........obbbbo.",
+        "..o......obebbBo",
+        ".oho.....obbbboo",
+        "..oooooooobbbo..",
+        "..obbbbbbbbbbo..",
+        "..obbhbbbbbhbo..",
+        "..obBBBBBBBBbo..",
+        "..oBo.oBo.oBo...",
+        "..oBo.oBo.oBo...",
+        "..ooo.ooo.ooo...",
+    ],
 }
 
 # Legs of the walking frames (the last two rows) for the bodies that walk.
@@ -90,6 +144,12 @@ WALK_LEGS = [
     ["...oBo....oBo...", "...ooo....ooo..."],
     ["....oBo..oBo....", "....ooo..ooo...."],
     [".....oBooBo.....", ".....oooooo....."],
+]
+
+# The dog's legs: standing, and mid-stride.
+DOG_LEGS = [
+    ["..oBo.oBo.oBo...", "..oBo.oBo.oBo...", "..ooo.ooo.ooo..."],
+    ["..oBo.oBo..oBo..", ".oBo...oBo..oBo.", ".ooo...ooo..ooo."],
 ]
 
 KINDS = {
@@ -110,7 +170,19 @@ KINDS = {
                                "h": "#2e78b8", "H": "#1d4f80", "a": "#ffffff"}),
     "FrostSlime": ("Slime", {"o": "#0c2430", "b": "#6fd6ee", "B": "#3a9ebc", "e": "#0c2430",
                              "h": "#6fd6ee", "H": "#3a9ebc", "a": "#e2f9ff"}),
+    "CaveGoblinScout": ("Scout", {"o": "#14190e", "b": "#7fb548", "B": "#57822c", "e": "#ffe14a",
+                                  "h": "#8a5a2b", "H": "#5e3b19", "a": "#d8c08a"}),
+    "CaveTecnoGoblin": ("Tecno", {"o": "#101418", "b": "#6fae5c", "B": "#4c7f3d", "e": "#ff3b3b",
+                                  "h": "#5a6470", "H": "#3a424c", "a": "#48e0ff"}),
+    "FrostSnowDog": ("Dog", {"o": "#17202b", "b": "#f2f6fa", "B": "#9fb2c6", "e": "#3aa0ff",
+                             "h": "#b9c7d6", "H": "#6f8399", "a": "#ff5a7a"}),
 }
+
+# The extra moves of the kinds that have one, by body.
+ROLLERS = {"Scout"}
+CASTERS = {"Tecno"}
+# A bite lasts as long as the dog's attack: the wait before it and the wait after.
+ATTACK_TIME = {"Dog": 0.8}
 
 ROLES = "obBehHa"
 
@@ -137,6 +209,41 @@ def lying(body):
     return ["." * 16] * (16 - len(filled)) + filled
 
 
+def turned(body):
+    # A quarter turn clockwise.
+    return ["".join(body[15 - c][r] for c in range(16)) for r in range(16)]
+
+
+def rolling(body):
+    frames = [body]
+    for _ in range(3):
+        frames.append(turned(frames[-1]))
+    return frames
+
+
+def casting(body):
+    # Sparks in the raised hands, first low, then high.
+    def sparks(grid, row, cols):
+        grid = list(grid)
+        line = list(grid[row])
+        for c in cols:
+            line[c] = "a"
+        grid[row] = "".join(line)
+        return grid
+    mad = angry(body)
+    return [sparks(mad, 9, (1, 14)), sparks(sparks(mad, 7, (0, 15)), 8, (1, 14))]
+
+
+def dog_frames(body):
+    return [body[:-3] + DOG_LEGS[i % 2] for i in range(4)]
+
+
+def dog_bite(body):
+    grid = angry(body)
+    grid[8] = ".oho.....obbbo.o"  # jaws open
+    return grid
+
+
 def letters(grid, theme_letters):
     return ["".join(theme_letters.get(ch, ch) for ch in row) for row in grid]
 
@@ -150,13 +257,14 @@ def write_sprite(out, name, frames):
         out.append("")
 
 
-def controller(name):
-    return {
+def controller(name, body_name):
+    result = {
         "clips": [
             {"name": f"{name}_idle", "loop": True, "frames": [f"{name}_idle_0", f"{name}_idle_1"], "frameDuration": 0.4},
             {"name": f"{name}_run", "loop": True,
              "frames": [f"{name}_run_{i}" for i in range(4)], "frameDuration": 0.12},
-            {"name": f"{name}_attack", "loop": False, "frames": [f"{name}_attack_0"], "frameDuration": 0.3},
+            {"name": f"{name}_attack", "loop": False, "frames": [f"{name}_attack_0"],
+             "frameDuration": ATTACK_TIME.get(body_name, 0.3)},
             {"name": f"{name}_dead", "loop": False, "frames": [f"{name}_dead_0"], "frameDuration": 0.5},
         ],
         "parameters": [
@@ -175,6 +283,7 @@ def controller(name):
             {"from": "idle", "to": "dead", "conditions": [{"trigger": "Dead"}]},
             {"from": "run", "to": "dead", "conditions": [{"trigger": "Dead"}]},
             {"from": "attack", "to": "dead", "conditions": [{"trigger": "Dead"}]},
+        ] + extra_transitions(body_name) + [
             {"from": "idle", "to": "attack", "conditions": [{"trigger": "Attack"}]},
             {"from": "run", "to": "attack", "conditions": [{"trigger": "Attack"}]},
             {"from": "attack", "to": "idle", "exitTime": 1.0},
@@ -182,6 +291,40 @@ def controller(name):
             {"from": "run", "to": "idle", "conditions": [{"bool": "Run", "value": False}]},
         ],
     }
+    if body_name in ROLLERS:
+        # Rolls for the scout's one second: four passes of a clip of 0.25 s.
+        result["clips"].append({"name": f"{name}_roll", "loop": True,
+                                "frames": [f"{name}_roll_{i}" for i in range(4)], "frameDuration": 0.0625})
+        result["parameters"].append({"name": "Roll", "type": "trigger"})
+        result["states"].append({"name": "roll", "clip": f"{name}_roll"})
+    if body_name in CASTERS:
+        # The spell leaves at the clip's event, with the sparks held high.
+        result["clips"].append({"name": f"{name}_cast", "loop": False,
+                                "frames": [f"{name}_cast_0", f"{name}_cast_1"], "frameDuration": 0.25,
+                                "events": [{"time": 0.3, "method": "Attack"}]})
+        result["parameters"].append({"name": "Cast", "type": "trigger"})
+        result["states"].append({"name": "cast", "clip": f"{name}_cast"})
+    return result
+
+
+def extra_transitions(body_name):
+    out = []
+    if body_name in ROLLERS:
+        out += [
+            {"from": "roll", "to": "dead", "conditions": [{"trigger": "Dead"}]},
+            {"from": "idle", "to": "roll", "conditions": [{"trigger": "Roll"}]},
+            {"from": "run", "to": "roll", "conditions": [{"trigger": "Roll"}]},
+            {"from": "attack", "to": "roll", "conditions": [{"trigger": "Roll"}]},
+            {"from": "roll", "to": "idle", "exitTime": 4.0},
+        ]
+    if body_name in CASTERS:
+        out += [
+            {"from": "cast", "to": "dead", "conditions": [{"trigger": "Dead"}]},
+            {"from": "idle", "to": "cast", "conditions": [{"trigger": "Cast"}]},
+            {"from": "run", "to": "cast", "conditions": [{"trigger": "Cast"}]},
+            {"from": "cast", "to": "idle", "exitTime": 1.0},
+        ]
+    return out
 
 
 def main():
@@ -198,17 +341,25 @@ def main():
                 theme[role] = next(symbols)
                 out.append(f"{theme[role]} {palette[role]}")
             body = BODIES[body_name]
+            assert all(len(row) == 16 for row in body) and len(body) == 16, body_name
             bob = ["................"] + body[:-3] + body[-2:]
             if body_name == "Slime":
                 run = slime_frames(body)
+            elif body_name == "Dog":
+                run = dog_frames(body)
             else:
                 run = [with_legs(["................"] * (i % 2) + body[:-2 - (i % 2)], WALK_LEGS[i]) for i in range(4)]
             write_sprite(sprites, f"{name}_idle", [letters(body, theme), letters(bob, theme)])
             write_sprite(sprites, f"{name}_run", [letters(f, theme) for f in run])
-            write_sprite(sprites, f"{name}_attack", [letters(angry(body), theme)])
+            attack = dog_bite(body) if body_name == "Dog" else angry(body)
+            write_sprite(sprites, f"{name}_attack", [letters(attack, theme)])
             write_sprite(sprites, f"{name}_dead", [letters(lying(body), theme)])
+            if body_name in ROLLERS:
+                write_sprite(sprites, f"{name}_roll", [letters(f, theme) for f in rolling(body)])
+            if body_name in CASTERS:
+                write_sprite(sprites, f"{name}_cast", [letters(f, theme) for f in casting(body)])
             with open(f"assets/animations/enemies/{name}.json", "w") as f:
-                f.write(json.dumps(controller(name), indent=2) + "\n")
+                f.write(json.dumps(controller(name, body_name), indent=2) + "\n")
         out.append("")
         out.extend(sprites)
         with open(f"assets/sprites/enemies_{location.lower()}.txt", "w") as f:

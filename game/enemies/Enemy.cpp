@@ -13,6 +13,9 @@
 #include "game/enemies/EnemyGun.h"
 #include "game/enemies/EnemyMovement.h"
 #include "game/enemies/EnemyWeaponsHolder.h"
+#include "game/enemies/GoblinScoutBehaviour.h"
+#include "game/enemies/SnowDogBehaviour.h"
+#include "game/enemies/TecnoGoblinBehaviour.h"
 #include "game/frame/EffectsPool.h"
 #include "game/frame/EntityAudio.h"
 #include "game/loot/EnemyLoot.h"
@@ -160,6 +163,10 @@ void Enemy::StopAttacking() {
     SwitchOffAll<EnemyGun>(root);
     SwitchOffAll<EnemyWeaponsHolder>(root);
     SwitchOffAll<DamageCollider>(root);
+    // A roll or a bite cut short leaves the follower off; a caster casts nothing more.
+    SwitchOffAll<GoblinScoutBehaviour>(root);
+    SwitchOffAll<SnowDogBehaviour>(root);
+    SwitchOffAll<TecnoGoblinBehaviour>(root);
     SwitchOffAll<TargetDetector>(root);
     // The steering chase: switched off, its loop rests and the body stops where it is.
     SwitchOffAll<EnemyAI>(root);

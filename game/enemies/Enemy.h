@@ -26,7 +26,7 @@ class EntityAudio;
 // blood, burning under fire and slowing under ice, and the death sequence: the player's life steal,
 // the Dead hooks, the counter, the loot, the sound, the slide back, the dead tint and the death
 // animation, in that order. A dead enemy stays in the level as a body that nothing moves or hurts,
-// and that hurts nothing: its guns, melee holder, contact damage and chase end with it.
+// and that hurts nothing: its guns, melee holder, contact damage, behaviour and chase end with it.
 class Enemy : public eng::Component, public IDamagable {
 public:
     struct Settings {

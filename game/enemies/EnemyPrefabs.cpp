@@ -25,10 +25,16 @@
 #include "game/enemies/EnemyShotgun.h"
 #include "game/enemies/EnemyTemplate.h"
 #include "game/enemies/EnemyWeaponsHolder.h"
+#include "game/enemies/GoblinScoutBehaviour.h"
+#include "game/enemies/SnowDogBehaviour.h"
+#include "game/enemies/TecnoGoblinBehaviour.h"
+#include "game/enemies/TrapPrefabs.h"
 #include "game/frame/DelayDisabler.h"
 #include "game/frame/EntityAudio.h"
 #include "game/loot/EnemyLoot.h"
+#include "game/player/AttackPoint.h"
 #include "game/steering/EnemyRotation.h"
+#include "game/steering/ObstacleDetector.h"
 #include "game/steering/SteeringAgent.h"
 #include "game/steering/TargetDetector.h"
 #include "game/weapons/DamageAnimation.h"
@@ -114,6 +120,40 @@ void AddGun(eng::GameObject& holderObject, const EnemyTemplate& t, TargetDetecto
     gun.AddComponent<EnemyGun>(t.GunSettings, links);
 }
 
+// What the enemy does on top of its chase and weapon.
+struct BehaviourParts {
+    EnemyAnimator* Animator = nullptr;
+    EntityAudio* Audio = nullptr;
+    TargetDetector* Detector = nullptr;
+    EnemyMovement* Movement = nullptr;
+    EnemyWeaponsHolder* Holder = nullptr;
+};
+
+void AddBehaviour(eng::GameObject& o, const EnemyTemplate& t, const BehaviourParts& parts) {
+    switch (t.Behaviour) {
+        case EnemyBehaviourKind::None:
+            return;
+        case EnemyBehaviourKind::GoblinScout: {
+            auto& obstacles = o.AddComponent<ObstacleDetector>(t.ScoutObstacles);
+            o.AddComponent<GoblinScoutBehaviour>(t.Scout, GoblinScoutBehaviour::Links{&obstacles, parts.Animator});
+            return;
+        }
+        case EnemyBehaviourKind::SnowDog: {
+            // A child, so it turns with the dog and the bite lands in front of it.
+            auto& mouth = Child(o, "AttackPoint", t.BitePoint);
+            AttackPoint::Settings bite = t.Bite;
+            bite.AttackModeMask = eng::LayerMask::GetMask({"Player"});
+            auto& point = mouth.AddComponent<AttackPoint>(bite);
+            o.AddComponent<SnowDogBehaviour>(t.Dog, SnowDogBehaviour::Links{parts.Animator, &point, parts.Movement});
+            return;
+        }
+        case EnemyBehaviourKind::TecnoGoblin:
+            o.AddComponent<TecnoGoblinBehaviour>(
+                t.Caster, TecnoGoblinBehaviour::Links{parts.Audio, parts.Detector, parts.Holder});
+            return;
+    }
+}
+
 void BuildEnemy(eng::GameObject& o, const EnemyTemplate& t) {
     using namespace eng;
     SetLayer(o, "Enemy");
@@ -122,7 +162,7 @@ void BuildEnemy(eng::GameObject& o, const EnemyTemplate& t) {
     o.AddComponent<CircleCollider2D>(BodyRadius, BodyOffset);
     auto& body = o.AddComponent<SpriteRenderer>(t.Body, BodyOrder);
     o.AddComponent<Animator>(t.Animation);
-    o.AddComponent<EnemyAnimator>();
+    auto& enemyAnimator = o.AddComponent<EnemyAnimator>();
     o.AddComponent<AudioSource>();
     auto& audio = o.AddComponent<EntityAudio>(t.Sounds);
     o.AddComponent<EnemyLoot>(t.Loot);
@@ -156,9 +196,10 @@ void BuildEnemy(eng::GameObject& o, const EnemyTemplate& t) {
         auto& holder = holderObject.AddComponent<EnemyWeaponsHolder>(swing, EnemyWeaponsHolder::Links{nullptr, movement});
         if (t.Kind == EnemyKind::Melee) {
             AddMeleeWeapon(holderObject, holder, t, built);
-        } else {
+        } else if (t.Kind != EnemyKind::Unarmed) {
             AddGun(holderObject, t, detector, built);
         }
+        AddBehaviour(o, t, BehaviourParts{&enemyAnimator, &audio, &detector, movement, &holder});
     }
 
     DamageAnimation::Settings colors;
@@ -204,11 +245,13 @@ void RegisterEnemyPrefabs() {
         eng::Prefabs::Register(name, [path](eng::GameObject& o) { BuildEnemy(o, eng::Assets::Get<EnemyTemplate>(path)); });
     }
     FreezeBullet::FreezeHandler() = FreezeEnemy;
+    RegisterTrapPrefabs();
 }
 
 void ValidateEnemyData() {
     for (const std::string& name : EnemyTemplateNames())
         eng::Assets::Get<EnemyTemplate>(std::string(TemplatesFolder) + "/" + name);
+    ValidateTrapData();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/ClipLibrary.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/SpriteLibrary.h"
 #include "game/enemies/FerrowPattern.h"
 #include "game/weapons/WeaponTemplate.h"
@@ -41,7 +42,67 @@ EnemyKind ReadKind(const eng::AssetReader& r) {
     if (kind == "Gun") return EnemyKind::Gun;
     if (kind == "Shotgun") return EnemyKind::Shotgun;
     if (kind == "Contact") return EnemyKind::Contact;
-    r.Fail("Kind", "expected \"Melee\", \"Gun\", \"Shotgun\" or \"Contact\", not \"" + kind + "\"");
+    if (kind == "Unarmed") return EnemyKind::Unarmed;
+    r.Fail("Kind", "expected \"Melee\", \"Gun\", \"Shotgun\", \"Contact\" or \"Unarmed\", not \"" + kind + "\"");
+}
+
+int LayersField(const eng::AssetReader& r, const std::string& field) {
+    const auto names = r.StringArray(field, true);
+    if (names.empty()) r.Fail(field, "needs at least one layer");
+    for (size_t i = 0; i < names.size(); ++i)
+        if (eng::LayerMask::NameToLayer(names[i]) < 0)
+            r.Fail(field + "[" + std::to_string(i) + "]", "no physics layer named \"" + names[i] + "\"");
+    return eng::LayerMask::GetMask(names);
+}
+
+void ReadScout(EnemyTemplate& t, const eng::AssetReader& r) {
+    t.Scout.SkillTimer = r.Float("SkillTimer", eng::Bounds<float>::AtLeast(0), t.Scout.SkillTimer);
+    t.Scout.RollForce = r.Float("RollForce", eng::Bounds<float>::AtLeast(0), t.Scout.RollForce);
+    t.ScoutObstacles.DetectionRadius =
+        r.Float("DetectionRadius", eng::Bounds<float>::Above(0), t.ScoutObstacles.DetectionRadius);
+    t.ScoutObstacles.ObstacleLayer = LayersField(r, "ObstacleLayers");
+}
+
+void ReadDog(EnemyTemplate& t, const eng::AssetReader& r) {
+    t.Dog.AttackTimer = r.Float("AttackTimer", eng::Bounds<float>::AtLeast(0), t.Dog.AttackTimer);
+    t.Dog.AttackTime = r.Float("AttackTime", eng::Bounds<float>::AtLeast(0), t.Dog.AttackTime);
+    t.Bite.AttackRadius = r.Float("AttackRadius", eng::Bounds<float>::Above(0), t.Bite.AttackRadius);
+    t.BitePoint = r.Vec2("AttackPoint", t.BitePoint);
+}
+
+void ReadCaster(EnemyTemplate& t, const eng::AssetReader& r) {
+    TecnoGoblinBehaviour::Settings& c = t.Caster;
+    c.MinAttackSpeed = r.Float("MinAttackSpeed", eng::Bounds<float>::Above(0), c.MinAttackSpeed);
+    c.MaxAttackSpeed = r.Float("MaxAttackSpeed", eng::Bounds<float>::AtLeast(c.MinAttackSpeed), c.MaxAttackSpeed);
+    c.BulletsForRoundAttack = r.Int("BulletsForRoundAttack", eng::Bounds<int>::AtLeast(0), c.BulletsForRoundAttack);
+    c.BulletsForBurstAttack = r.Int("BulletsForBurstAttack", eng::Bounds<int>::AtLeast(0), c.BulletsForBurstAttack);
+    // Picked from by index at every cast: an empty list could cast nothing.
+    c.SkillNames = r.StringArray("SkillNames", true);
+    if (c.SkillNames.empty()) r.Fail("SkillNames", "needs at least one spell");
+    for (size_t i = 0; i < c.SkillNames.size(); ++i)
+        if (!TecnoGoblinBehaviour::IsSpell(c.SkillNames[i]))
+            r.Fail("SkillNames[" + std::to_string(i) + "]", "no spell named \"" + c.SkillNames[i] + "\" (\"" +
+                                                                TecnoGoblinBehaviour::RoundAttackName + "\" or \"" +
+                                                                TecnoGoblinBehaviour::BurstAttackName + "\")");
+    const std::string cast = r.String("CastSound");
+    t.Sounds.CastSound = eng::ClipLibrary::Shared().Find(cast);
+    if (!t.Sounds.CastSound) r.Fail("CastSound", "no sound clip named \"" + cast + "\"");
+}
+
+void ReadBehaviour(EnemyTemplate& t, const eng::AssetReader& r) {
+    const std::string kind = r.String("Kind");
+    if (kind == "GoblinScout") {
+        t.Behaviour = EnemyBehaviourKind::GoblinScout;
+        ReadScout(t, r);
+    } else if (kind == "SnowDog") {
+        t.Behaviour = EnemyBehaviourKind::SnowDog;
+        ReadDog(t, r);
+    } else if (kind == "TecnoGoblin") {
+        t.Behaviour = EnemyBehaviourKind::TecnoGoblin;
+        ReadCaster(t, r);
+    } else {
+        r.Fail("Kind", "expected \"GoblinScout\", \"SnowDog\" or \"TecnoGoblin\", not \"" + kind + "\"");
+    }
 }
 
 void ReadLoot(EnemyLoot::Settings& loot, const eng::AssetReader& r) {
@@ -123,6 +184,15 @@ void EnemyTemplate::Read(EnemyTemplate& t, const eng::AssetReader& r) {
             t.StopDistance = contact.Float("StopDistance", t.StopDistance);
             break;
         }
+        case EnemyKind::Unarmed:
+            break;
+    }
+    if (r.Has("Behaviour")) {
+        // The behaviours stop and start the path follower, which the steering chaser has not.
+        if (t.Kind == EnemyKind::Contact) r.Fail("Behaviour", "a \"Contact\" enemy chases by steering and takes no behaviour");
+        ReadBehaviour(t, r.Child("Behaviour"));
+    } else if (t.Kind == EnemyKind::Unarmed) {
+        r.Fail("Behaviour", "an \"Unarmed\" enemy needs a behaviour to fight with");
     }
 }
 

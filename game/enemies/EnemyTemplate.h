@@ -6,8 +6,13 @@
 #include "engine/core/Math.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyGun.h"
+#include "game/enemies/GoblinScoutBehaviour.h"
+#include "game/enemies/SnowDogBehaviour.h"
+#include "game/enemies/TecnoGoblinBehaviour.h"
 #include "game/frame/EntityAudio.h"
+#include "game/steering/ObstacleDetector.h"
 #include "game/loot/EnemyLoot.h"
+#include "game/player/AttackPoint.h"
 #include "game/weapons/FireType.h"
 #include "game/weapons/GunAnimations.h"
 
@@ -26,6 +31,15 @@ enum class EnemyKind {
     Gun,      // chases over the path grid and shoots volleys of single bullets
     Shotgun,  // chases over the path grid and shoots bullet patterns
     Contact,  // chases by context steering and hurts what it touches
+    Unarmed,  // chases over the path grid with no weapon: its behaviour does the fighting
+};
+
+// What an enemy does on top of chasing and its weapon.
+enum class EnemyBehaviourKind {
+    None,
+    GoblinScout,  // rolls past what comes near
+    SnowDog,      // stops and bites
+    TecnoGoblin,  // casts bullet spells
 };
 
 // The designer data of one enemy template (assets/enemies/NAME.json); the enemy prefab of the same
@@ -37,7 +51,12 @@ enum class EnemyKind {
 //   "Melee": {"Sprite", "Damage", "AttackInterval", "WooshSounds", "HitBox": {"Size", "Offset"}},
 //   "Gun": {"Sprite", EnemyGun fields, "BulletType", "GunSounds", "Pattern": asset, "FireType",
 //           "Muzzle": [x, y]},
-//   "Contact": {"Damage", "StopDistance"}.
+//   "Contact": {"Damage", "StopDistance"},
+//   "Behaviour" (path-grid walkers only; an "Unarmed" enemy needs one):
+//     {"Kind": "GoblinScout", "SkillTimer", "RollForce", "DetectionRadius", "ObstacleLayers": [layers]}
+//     {"Kind": "SnowDog", "AttackTimer", "AttackTime", "AttackRadius", "AttackPoint": [x, y]}
+//     {"Kind": "TecnoGoblin", "MinAttackSpeed", "MaxAttackSpeed", "BulletsForRoundAttack",
+//      "BulletsForBurstAttack", "SkillNames": [spells, at least one], "CastSound": clip}.
 struct EnemyTemplate {
     EnemyKind Kind = EnemyKind::Melee;
     const eng::Sprite* Body = nullptr;
@@ -64,6 +83,14 @@ struct EnemyTemplate {
 
     int ContactDamage = 1;
     float StopDistance = 0.5f;
+
+    EnemyBehaviourKind Behaviour = EnemyBehaviourKind::None;
+    GoblinScoutBehaviour::Settings Scout;
+    ObstacleDetector::Settings ScoutObstacles;
+    SnowDogBehaviour::Settings Dog;
+    AttackPoint::Settings Bite;
+    eng::Vector2 BitePoint{0.4f, 0.25f};  // the bite's centre, in front of the dog
+    TecnoGoblinBehaviour::Settings Caster;
 
     static void Read(EnemyTemplate& t, const eng::AssetReader& reader);
 };

@@ -35,6 +35,22 @@ std::vector<eng::Prefab> ReadPrefabs(const eng::AssetReader& r, const std::strin
     return out;
 }
 
+// {"Template": name, "Count": n, "On": "Floor" | "Wall"}
+TrapSpawn ReadTrap(const eng::AssetReader& r) {
+    TrapSpawn trap;
+    trap.Template = NamedPrefab(r.String("Template"));
+    trap.Count = r.Int("Count", eng::Bounds<int>::Within(0, LevelSettings::MaxTrapsPerKind));
+    const std::string on = r.String("On");
+    if (on == "Floor") {
+        trap.On = TrapSurface::Floor;
+    } else if (on == "Wall") {
+        trap.On = TrapSurface::Wall;
+    } else {
+        r.Fail("On", "expected \"Floor\" or \"Wall\", not \"" + on + "\"");
+    }
+    return trap;
+}
+
 void CheckNames(const std::string& file, const std::string& field, const std::vector<eng::Prefab>& prefabs) {
     for (size_t i = 0; i < prefabs.size(); ++i)
         if (!eng::Prefabs::Has(prefabs[i].Name))
@@ -46,6 +62,10 @@ void CheckNames(const std::string& file, const std::string& field, const std::ve
 void LevelSettings::CheckTemplates() const {
     CheckNames(_file, "_enemies", _enemies);
     CheckNames(_file, "_decorations", _decorations);
+    for (size_t i = 0; i < _traps.size(); ++i)
+        if (!eng::Prefabs::Has(_traps[i].Template.Name))
+            throw eng::AssetError(_file, "_traps[" + std::to_string(i) + "].Template",
+                                  "unknown template \"" + _traps[i].Template.Name + "\"");
 }
 
 void LevelSettings::Read(LevelSettings& s, const eng::AssetReader& r) {
@@ -75,6 +95,8 @@ void LevelSettings::Read(LevelSettings& s, const eng::AssetReader& r) {
     s._crystallSpawnChance = r.Float("_crystallSpawnChance", eng::Bounds<float>::Chance(), s._crystallSpawnChance);
     s._maxEnemiesOnMap = r.Int("_maxEnemiesOnMap", eng::Bounds<int>::AtLeast(0), s._maxEnemiesOnMap);
     s._minEnemiesOnMap = r.Int("_minEnemiesOnMap", eng::Bounds<int>::Within(0, s._maxEnemiesOnMap), s._minEnemiesOnMap);
+    s._traps.clear();
+    for (const eng::AssetReader& trap : r.Children("_traps")) s._traps.push_back(ReadTrap(trap));
 }
 
 }  // namespace game

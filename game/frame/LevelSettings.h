@@ -11,6 +11,16 @@ namespace game {
 
 using LevelTypeValue = LevelType;
 
+// Where the level puts a trap: on a free floor cell, or in a wall facing the floor.
+enum class TrapSurface { Floor, Wall };
+
+// One kind of trap the level sets out, and how many.
+struct TrapSpawn {
+    eng::Prefab Template;
+    int Count = 0;
+    TrapSurface On = TrapSurface::Floor;
+};
+
 // One level of the chain: its scene, theme, look, enemies, decorations and cave size.
 class LevelSettings {
 public:
@@ -18,6 +28,8 @@ public:
     // second; one of 800 took 16 s and most of a gigabyte.
     static constexpr int MinLevelSize = 5;
     static constexpr int MaxLevelSize = 200;
+    // The most traps of one kind a level may ask for.
+    static constexpr int MaxTrapsPerKind = 16;
 
     LevelTypeValue LevelType = LevelTypeValue::Caves;
     LevelPalette* Palette = nullptr;
@@ -38,6 +50,8 @@ public:
     float CrystallSpawnChance() const { return _crystallSpawnChance; }
     int MaxEnemiesOnMap() const { return _maxEnemiesOnMap; }
     int MinEnemiesOnMap() const { return _minEnemiesOnMap; }
+    // The traps and turrets the cave sets out, kind by kind.
+    const std::vector<TrapSpawn>& Traps() const { return _traps; }
 
     static void Read(LevelSettings& settings, const eng::AssetReader& reader);
     // Every template the level names is registered; throws an AssetError naming the file and field.
@@ -57,6 +71,7 @@ public:
     float _crystallSpawnChance = 0.1f;
     int _maxEnemiesOnMap = 10;
     int _minEnemiesOnMap = 5;
+    std::vector<TrapSpawn> _traps;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/level/MapGenerator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -133,6 +134,7 @@ void MapGenerator::FillCave(std::shared_ptr<MapGrid> borderedMap, std::vector<st
     SpawnEnemies();
     SpawnDecorations();
     SpawnSecretRoomEntrance();
+    PlaceTraps();
 }
 
 void MapGenerator::DrawTiles(const MapGrid& borderedMap) {
@@ -303,6 +305,35 @@ void MapGenerator::SpawnSmallDecorations() {
             const eng::Prefab& grass = _links.Grass[eng::Random::Range(0, last)];
             GetScene().Instantiate(grass, room->GetRandomFreePosition(), eng::Vector3{});
         }
+    }
+}
+
+void MapGenerator::PlaceTraps() {
+    _trapSpots.clear();
+    _traps.clear();
+    LevelSettings* level = CurrentLevel();
+    if (!level || level->Traps().empty()) return;
+    std::vector<TrapPlacement::Request> requests;
+    for (const TrapSpawn& trap : level->Traps()) requests.push_back({trap.Count, trap.On});
+    std::vector<Coord> taken;
+    if (_chestPosition) taken.emplace_back(static_cast<int>(_chestPosition->x), static_cast<int>(_chestPosition->y));
+    // Its own generator, like the random stones: the traps belong to the cave's shape and leave the
+    // global draws of the rest of the level alone.
+    const uint64_t seed = static_cast<uint64_t>(static_cast<uint32_t>(_usedSeed)) ^ 0x7a95u;
+    _trapSpots = TrapPlacement().Choose(*_map, _survivingRooms, requests, seed, taken);
+    eng::Container& container = StoneContainer();
+    for (const TrapPlacement::Spot& spot : _trapSpots) {
+        const eng::Prefab& prefab = level->Traps()[spot.Request].Template;
+        const eng::Vector2 at{static_cast<float>(spot.Cell.tileX), static_cast<float>(spot.Cell.tileY)};
+        if (level->Traps()[spot.Request].On == TrapSurface::Floor) {
+            _traps.emplace_back(&container.Instantiate(prefab, at, eng::Vector3{}));
+            continue;
+        }
+        Stone* stone = StoneAt(spot.Cell.tileX, spot.Cell.tileY);
+        if (!stone) continue;
+        // Turned so that its negative y axis, the way it shoots, points into the floor.
+        const float angle = std::atan2(static_cast<float>(spot.FacingX), static_cast<float>(-spot.FacingY)) * eng::Rad2Deg;
+        _traps.emplace_back(&container.Instantiate(prefab, at, eng::Vector3{0, 0, angle}, &stone->GetTransform()));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game/level/Coord.h"
 #include "game/level/MapGrid.h"
 #include "game/level/Room.h"
+#include "game/level/TrapPlacement.h"
 
 namespace eng {
 class GameObject;
@@ -121,6 +122,9 @@ public:
     void SpawnSecretRoomEntrance();
     void SpawnDecorations();
     void SpawnSmallDecorations();
+    // The level's traps: floor traps on free cells of the rooms, wall traps in the stones beside them
+    // (a mined stone takes its trap with it). Where they go is fixed by the cave's seed.
+    void PlaceTraps();
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -157,6 +161,9 @@ public:
     int EnemyPasses() const { return _enemyPasses; }
     // Full scans of the path-finding grid so far.
     int GraphScans() const { return _graphScans; }
+    // Where PlaceTraps put the level's traps, and what it made there.
+    const std::vector<TrapPlacement::Spot>& TrapSpots() const { return _trapSpots; }
+    const std::vector<eng::Ref<eng::GameObject>>& Traps() const { return _traps; }
 
 protected:
     void Start() override;
@@ -191,6 +198,8 @@ private:
     eng::Ref<eng::GameObject> _portal;
     eng::Ref<eng::GameObject> _secretLevelTransition;
     std::optional<eng::Vector2> _chestPosition;
+    std::vector<TrapPlacement::Spot> _trapSpots;
+    std::vector<eng::Ref<eng::GameObject>> _traps;
     int _enemyPasses = 0;
     std::shared_ptr<MapGrid> _map = std::make_shared<MapGrid>();
     std::vector<std::shared_ptr<Room>> _survivingRooms;

@@ -44,10 +44,11 @@ namespace {
 constexpr int StoneEffectsCount = 10;
 // Sized for the peak: ten enemies dying together with three drops each, and pickups left lying.
 constexpr int LootCount = 40;
-// Ten enemies hit at once, and the volleys of all of them in flight.
+// Ten enemies hit at once.
 constexpr int BloodEffectsCount = 20;
 constexpr int EnemyBulletHitsCount = 20;
-constexpr int EnemyBulletsCount = 80;
+// Every enemy of the fullest level firing its largest burst together (twelve rings of twelve).
+constexpr int EnemyBulletsCount = 150;
 constexpr int ExitOrder = -40;  // on the floor, under everything that walks
 constexpr float StandInCameraSize = 7;
 

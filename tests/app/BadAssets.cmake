@@ -74,3 +74,11 @@ bad_copy(truncated_translation localization/ru.json TRUNCATE 40 ""
   "localization/ru.json: not valid JSON")
 bad_copy(unknown_theme levels/Cave2.json REPLACE "theme_caves" "theme_nowhere"
   "levels/Cave2.json: field 'Theme': no sound clip named \"theme_nowhere\"")
+bad_copy(caster_without_spells enemies/CaveTecnoGoblin.json REPLACE "\"SkillNames\": \\[[^]]*\\]" "\"SkillNames\": []"
+  "enemies/CaveTecnoGoblin.json: field 'Behaviour.SkillNames': needs at least one spell")
+bad_copy(too_many_traps levels/Cave3.json REPLACE "\"Count\": 3" "\"Count\": 40"
+  "levels/Cave3.json: field '_traps[0].Count': must be from 0 to 16, not 40")
+bad_copy(unknown_trap levels/Cave3.json REPLACE "\"WallTurret\"" "\"WallCannon\""
+  "levels/Cave3.json: field '_traps[1].Template': unknown template \"WallCannon\"")
+bad_copy(spikes_that_never_rise animations/traps/SpikeTrap.json REPLACE "\"SwitchOn\"" "\"SwitchUp\""
+  "enemies/traps/SpikeTrap.json: field 'Animation': has no event \"SwitchOn\"")

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "game/Game.h"
+#include "game/enemies/EnemiesSummoner.h"
+#include "game/enemies/EnemyTemplate.h"
+#include "game/enemies/FerrowPattern.h"
+#include "game/enemies/TrapTemplate.h"
+#include "game/frame/BulletsPool.h"
+#include "game/frame/LevelsConfig.h"
+#include "game/level/EnemySpawner.h"
+#include "support/GameTestSupport.h"
+
+// Pools never grow, so each is sized for the most its users can hold out at the same moment. Each
+// case below is one pool with its size as the game builds it and every user that shares it, each
+// with its peak worked out from the shipped data; the peaks must fit together. To add a user, add
+// its line to the case of its pool; to add a pool, add a case.
+//
+// A user that fires in bursts (a volley, a pattern, a spell) counts its largest burst whole. The
+// enemy-bullet pool counts every enemy a level can hold firing its largest burst together, as the
+// worst fight the level can give.
+
+namespace {
+
+struct PeakUse {
+    std::string Source;
+    int Objects = 0;
+};
+
+struct PoolCase {
+    std::string Pool;
+    int Size = 0;
+    std::vector<PeakUse> Users;
+
+    int Peak() const {
+        int sum = 0;
+        for (const auto& user : Users) sum += user.Objects;
+        return sum;
+    }
+    std::string Table() const {
+        std::ostringstream out;
+        out << Pool << " (" << Size << "):\n";
+        for (const auto& user : Users) out << "  " << user.Objects << "  " << user.Source << "\n";
+        out << "  " << Peak() << "  in all\n";
+        return out.str();
+    }
+};
+
+const game::EnemyTemplate& EnemyData(const std::string& name) {
+    return eng::Assets::Get<game::EnemyTemplate>("enemies/" + name);
+}
+
+int PatternBullets(const game::FerrowPattern& pattern) {
+    const auto& cells = pattern.BulletsArray().Cells;
+    return static_cast<int>(std::count_if(cells.begin(), cells.end(), [](float v) { return v != 0; }));
+}
+
+// The most enemy bullets one enemy of this kind puts out at once.
+int LargestBurst(const game::EnemyTemplate& t) {
+    int burst = 0;
+    switch (t.Kind) {
+        case game::EnemyKind::Gun:
+            burst = t.GunSettings.BulletsPerShoot * t.GunSettings.ShotsCount;
+            break;
+        case game::EnemyKind::Shotgun:
+            burst = PatternBullets(*t.Pattern) * t.GunSettings.ShotsCount;
+            break;
+        default:
+            break;
+    }
+    if (t.Behaviour == game::EnemyBehaviourKind::TecnoGoblin)
+        burst = std::max({burst, t.Caster.BulletsForRoundAttack, t.Caster.BulletsForBurstAttack});
+    return burst;
+}
+
+class PoolPeaks : public testsupport::SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        game::RegisterGame();
+    }
+    void TearDown() override {
+        SceneTest::TearDown();
+        game::LevelsConfig::Default().CurrentLevel = _savedLevel;
+    }
+
+    // The enemy-bullet pool of a cave scene, as the scene builds it.
+    int EnemyBulletPoolOf(int buildIndex) {
+        if (auto known = _enemyBulletPools.find(buildIndex); known != _enemyBulletPools.end()) return known->second;
+        eng::Random::InitState(1);
+        eng::SceneManager::Instance().LoadSceneNow(buildIndex);
+        auto* spawner = eng::SceneManager::Instance().ActiveScene()->FindObjectOfType<game::EnemySpawner>();
+        EXPECT_NE(spawner, nullptr);
+        const int size = spawner && spawner->Bullets() ? static_cast<int>(spawner->Bullets()->Pool().size()) : 0;
+        _enemyBulletPools[buildIndex] = size;
+        return size;
+    }
+
+    // Every shipped level that plays in a cave scene: its enemies at their worst.
+    std::vector<PoolCase> EnemyBulletCases() {
+        std::vector<PoolCase> cases;
+        const auto& levels = game::LevelsConfig::Default().Levels();
+        for (const game::LevelSettings* level : levels) {
+            const int scene = level->LevelBuildId();
+            if (scene != 2 && scene != 8) continue;
+            PoolCase c{"enemy bullets of " + level->_file, EnemyBulletPoolOf(scene), {}};
+            int burst = 0;
+            std::string worst = "nothing that shoots";
+            for (const auto& kind : level->Enemies())
+                if (const int b = LargestBurst(EnemyData(kind.Name)); b > burst) {
+                    burst = b;
+                    worst = kind.Name;
+                }
+            c.Users.push_back({std::to_string(level->MaxEnemiesOnMap()) + " enemies on the map, each at most a burst of " +
+                                   worst,
+                               level->MaxEnemiesOnMap() * burst});
+            // A random stone calls up its group of the level's first kind, beyond the level's count.
+            if (!level->Enemies().empty()) {
+                const int summoned = game::EnemiesSummoner::Settings{}.MaxEnemiesToSpawn - 1;  // its top is excluded
+                c.Users.push_back({"a random stone's summons of " + level->Enemies().front().Name,
+                                   summoned * LargestBurst(EnemyData(level->Enemies().front().Name))});
+            }
+            cases.push_back(c);
+        }
+        return cases;
+    }
+
+    // A turret's own pool: its bullets fly straight until a wall, at most across the widest cave it
+    // stands in, and a new one leaves every interval.
+    std::vector<PoolCase> TurretCases() {
+        std::vector<PoolCase> cases;
+        int widest = 0;
+        std::string where;
+        for (const game::LevelSettings* level : game::LevelsConfig::Default().Levels())
+            for (const auto& trap : level->Traps())
+                if (trap.Template.Name == "WallTurret" && level->LevelSize() > widest) {
+                    widest = level->LevelSize();
+                    where = level->_file;
+                }
+        if (widest == 0) return cases;
+        const auto& turret = eng::Assets::Get<game::TrapTemplate>("enemies/traps/WallTurret");
+        const float flight = static_cast<float>(widest) / turret.Gun.BulletSpeed;
+        const int inFlight = static_cast<int>(std::floor(flight / turret.Gun.TimeBetweenShot)) + 1;
+        cases.push_back({"a wall turret's bullets", turret.Bullets,
+                         {{"shots crossing " + where + " (" + std::to_string(widest) + " cells)", inFlight}}});
+        return cases;
+    }
+
+private:
+    std::map<int, int> _enemyBulletPools;
+    int _savedLevel = game::LevelsConfig::Default().CurrentLevel;
+};
+
+TEST_F(PoolPeaks, EveryPoolHoldsThePeaksOfAllItsUsersTogether) {
+    std::vector<PoolCase> cases = EnemyBulletCases();
+    for (PoolCase& c : TurretCases()) cases.push_back(c);
+    ASSERT_FALSE(cases.empty());
+    for (const PoolCase& c : cases) {
+        ASSERT_GT(c.Size, 0) << c.Table();
+        EXPECT_LE(c.Peak(), c.Size) << c.Table();
+    }
+}
+
+// The spell the issue was about: a ring of 12 with every other enemy of the level firing too.
+TEST_F(PoolPeaks, TheCasterRingIsAmongThePeaksCounted) {
+    const auto& caster = EnemyData("CaveTecnoGoblin");
+    EXPECT_EQ(caster.Caster.BulletsForRoundAttack, 12);
+    EXPECT_EQ(LargestBurst(caster), 12);
+    bool counted = false;
+    for (const PoolCase& c : EnemyBulletCases())
+        for (const PeakUse& user : c.Users) counted = counted || user.Source.find("CaveTecnoGoblin") != std::string::npos;
+    EXPECT_TRUE(counted) << "no level's worst burst is the ring spell";
+}
+
+}  // namespace
