@@ -1,6 +1,7 @@
 #include "game/enemies/AnimatedTrap.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "game/enemies/SnowDogBehaviour.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/nav/PathFollower.h"

@@ -35,9 +35,10 @@ foreach(scene 2 8)
   endif()
 endforeach()
 
-# Seed 12 of the snow scene puts enemies just up and left of the start: the player walks there, its
-# pickaxe fells one of the enemies that come at it, and the others beat it to death, once.
-run_cavebound(--headless --scene 8 --seed 12 --frames 3600 --input "-0.85,0.5,1.2" --data-dir "${WORK}")
+# Seed 22 of the snow scene puts enemies below the start: the player walks down into them, its
+# pickaxe fells one of the enemies that come at it, and the others, a snow dog's bite among them,
+# beat it to death, once.
+run_cavebound(--headless --scene 8 --seed 22 --frames 3600 --input "0,-1,3" --data-dir "${WORK}")
 string(REGEX MATCHALL "enemies left [0-9]+/[0-9]+" counts "${out}")
 set(dropped FALSE)
 foreach(line ${counts})
@@ -54,4 +55,8 @@ list(LENGTH deaths died)
 if(NOT died EQUAL 1)
   message(FATAL_ERROR "the enemies should kill the player once, not ${died} times:\n${out}")
 endif()
-message(STATUS "walking into the enemies: ${counts}; player dead")
+string(FIND "${out}" "snow dog bites" bitten)
+if(bitten EQUAL -1)
+  message(FATAL_ERROR "no snow dog bit the player among the enemies of the snow cave:\n${out}")
+endif()
+message(STATUS "walking into the enemies: ${counts}; bitten; player dead")

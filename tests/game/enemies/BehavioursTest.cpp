@@ -17,12 +17,6 @@ using namespace enemytest;
 
 namespace {
 
-int Flying(const game::BulletsPool& pool) {
-    int n = 0;
-    for (auto* bullet : pool.Pool()) n += bullet->GetGameObject().ActiveSelf();
-    return n;
-}
-
 std::vector<game::Bullet*> FlyingBullets(const game::BulletsPool& pool) {
     std::vector<game::Bullet*> out;
     for (auto* bullet : pool.Pool())

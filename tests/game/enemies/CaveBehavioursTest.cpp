@@ -5,25 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Assets.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
-#include "game/Game.h"
-#include "game/enemies/DamagableTrigger.h"
-#include "game/enemies/Enemy.h"
-#include "game/enemies/SnowDogBehaviour.h"
+#include "CaveSceneFixture.h"
 #include "game/enemies/TrapTemplate.h"
 #include "game/enemies/WallTurret.h"
 #include "game/frame/BulletsPool.h"
-#include "game/frame/LevelsConfig.h"
-#include "game/level/MapGenerator.h"
 #include "game/level/Stone.h"
-#include "game/player/PlayerData.h"
-#include "game/player/PlayerHealth.h"
-#include "support/GameTestSupport.h"
 #include "support/Pilot.h"
 
 namespace {
@@ -31,48 +17,9 @@ namespace {
 constexpr int CavesScene = 2;
 constexpr int SnowScene = 8;
 
-// The real cave scenes, headless, on a chosen level of the chain.
-class CaveBehaviours : public testsupport::SceneTest {
+class CaveBehaviours : public enemytest::CaveScene {
 protected:
-    game::PlayerData& runData = eng::Assets::Get<game::PlayerData>("characters/RunData");
-    game::PlayerData savedRunData = runData;
-    game::LevelsConfig& levels = game::LevelsConfig::Default();
-    int savedLevel = levels.CurrentLevel;
-    eng::Scene* scene = nullptr;
-    game::MapGenerator* map = nullptr;
-    game::PlayerHealth* player = nullptr;
-
-    void SetUp() override {
-        SceneTest::SetUp();
-        eng::Input::Reset();
-        game::RegisterGame();
-    }
-    void TearDown() override {
-        eng::Input::Reset();
-        SceneTest::TearDown();
-        runData = savedRunData;
-        levels.CurrentLevel = savedLevel;
-    }
-
-    void Start(const std::string& level, uint64_t seed) {
-        for (size_t i = 0; i < levels.Levels().size(); ++i)
-            if (levels.Levels()[i]->_file == level + ".json") levels.CurrentLevel = static_cast<int>(i);
-        ASSERT_EQ(levels.CurrentLevelSettings()._file, level + ".json");
-        eng::Random::InitState(seed);
-        eng::SceneManager::Instance().LoadSceneNow(levels.CurrentLevelSettings().LevelBuildId());
-        scene = eng::SceneManager::Instance().ActiveScene();
-        map = scene->FindObjectOfType<game::MapGenerator>();
-        player = scene->FindObjectOfType<game::PlayerHealth>();
-        ASSERT_NE(map, nullptr);
-        ASSERT_NE(player, nullptr);
-    }
-
-    std::vector<game::Enemy*> Living(const std::string& kind) const {
-        std::vector<game::Enemy*> out;
-        for (auto* enemy : scene->FindObjectsOfType<game::Enemy>())
-            if (!enemy->IsDead() && enemy->GetGameObject().Name == kind) out.push_back(enemy);
-        return out;
-    }
+    void Start(const std::string& level, uint64_t seed) { StartLevel(LevelOfFile(level), seed); }
 };
 
 TEST_F(CaveBehaviours, TheSnowScenesDogsRunAtThePlayerAndBite) {

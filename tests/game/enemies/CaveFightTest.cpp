@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CaveSceneFixture.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -32,55 +33,12 @@ namespace {
 constexpr int CavesScene = 2;
 constexpr int SnowScene = 8;
 
-// The real cave level scenes, headless, as the program builds them.
-class CaveFight : public testsupport::SceneTest {
+// The real cave level scenes, headless, on the first level of the chain that each scene plays.
+class CaveFight : public enemytest::CaveScene {
 protected:
-    game::PlayerData& runData = eng::Assets::Get<game::PlayerData>("characters/RunData");
-    game::PlayerData savedRunData = runData;
-    game::LevelsConfig& levels = game::LevelsConfig::Default();
-    int savedLevel = levels.CurrentLevel;
-
-    eng::Scene* scene = nullptr;
-    game::MapGenerator* map = nullptr;
-    game::EnemiesCounter* counter = nullptr;
-    game::PlayerHealth* player = nullptr;
-
-    void SetUp() override {
-        SceneTest::SetUp();
-        eng::Input::Reset();
-        game::RegisterGame();
-    }
-    void TearDown() override {
-        eng::Input::Reset();
-        SceneTest::TearDown();
-        runData = savedRunData;
-        levels.CurrentLevel = savedLevel;
-    }
-
-    // The first level of the chain that the scene plays.
     void Start(int buildIndex, uint64_t seed, bool withPistol) {
-        for (size_t i = 0; i < levels.Levels().size(); ++i)
-            if (levels.Levels()[i]->LevelBuildId() == buildIndex) {
-                levels.CurrentLevel = static_cast<int>(i);
-                break;
-            }
         if (withPistol) runData.SetPlayerData(eng::Assets::Get<game::PlayerData>("characters/Miner"));
-        eng::Random::InitState(seed);
-        eng::SceneManager::Instance().LoadSceneNow(buildIndex);
-        scene = eng::SceneManager::Instance().ActiveScene();
-        map = scene->FindObjectOfType<game::MapGenerator>();
-        counter = scene->FindObjectOfType<game::EnemiesCounter>();
-        player = scene->FindObjectOfType<game::PlayerHealth>();
-        ASSERT_NE(map, nullptr);
-        ASSERT_NE(counter, nullptr);
-        ASSERT_NE(player, nullptr);
-    }
-
-    std::vector<game::Enemy*> Living() const {
-        std::vector<game::Enemy*> out;
-        for (auto* enemy : scene->FindObjectsOfType<game::Enemy>(true))
-            if (!enemy->IsDead()) out.push_back(enemy);
-        return out;
+        StartLevel(FirstLevelOfScene(buildIndex), seed);
     }
 
     game::Enemy* Nearest(const std::vector<game::Enemy*>& enemies, eng::Vector2 from) const {

@@ -40,6 +40,13 @@ namespace enemytest {
 inline int Layer(const char* name) { return eng::LayerMask::NameToLayer(name); }
 inline int Mask(std::initializer_list<std::string> names) { return eng::LayerMask::GetMask(names); }
 
+// Bullets of the pool handed out and still in the air.
+inline int Flying(const game::BulletsPool& pool) {
+    int n = 0;
+    for (auto* bullet : pool.Pool()) n += bullet->GetGameObject().ActiveSelf();
+    return n;
+}
+
 // What happened, in order; the fixture's listeners and test parts write to it.
 using Trace = std::vector<std::string>;
 

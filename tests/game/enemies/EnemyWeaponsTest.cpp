@@ -17,13 +17,6 @@ using namespace enemytest;
 
 namespace {
 
-// Enemy bullets handed out and still in the air.
-int Flying(const game::BulletsPool& pool) {
-    int n = 0;
-    for (auto* bullet : pool.Pool()) n += bullet->GetGameObject().ActiveSelf();
-    return n;
-}
-
 // A player the bullets pass through (a trigger), so that every bullet fired stays counted.
 class GunTest : public EnemyScene {
 protected:

@@ -10,6 +10,7 @@
 #include "engine/core/Assets.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/core/Prefab.h"
+#include "engine/physics/LayerMask.h"
 #include "game/enemies/EnemyPrefabs.h"
 #include "game/enemies/EnemyTemplate.h"
 #include "game/frame/LevelsConfig.h"
@@ -143,9 +144,10 @@ TEST(ShippedEnemies, ABrokenTemplateOrLevelNamesItsFileAndField) {
     const auto dir = std::filesystem::temp_directory_path() / "cavebound-enemy-data-test";
     std::filesystem::create_directories(dir / "enemies");
     std::filesystem::create_directories(dir / "levels");
-    // The shipped sprites and clips are read before the data moves to the test's folder.
+    // The shipped sprites, clips and layers are read before the data moves to the test's folder.
     eng::SpriteLibrary::Get("CaveBrute_idle");
     eng::ClipLibrary::Shared().Get("enemy_hit");
+    eng::LayerMask::NameToLayer("Player");
     const auto root = eng::Assets::Root();
     std::filesystem::copy(root / "animations", dir / "animations", std::filesystem::copy_options::recursive |
                                                                      std::filesystem::copy_options::skip_existing);

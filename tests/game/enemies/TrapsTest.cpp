@@ -19,11 +19,6 @@ constexpr float Quarter = 0.25f;
 
 class Traps : public EnemyScene {
 protected:
-    int ActiveBullets(const game::BulletsPool& pool) const {
-        int n = 0;
-        for (auto* bullet : pool.Pool()) n += bullet->GetGameObject().ActiveSelf();
-        return n;
-    }
 };
 
 // A delay of 2 s in quarter-second frames: the timer reaches the delay after eight frames but passes
@@ -39,15 +34,15 @@ TEST_F(Traps, ATrapAndATurretFireTheFrameAfterTheirTimerPassesTheDelayAndThenEve
                                                                    game::WallTurret::Links{turretBullets, nullptr});
     const std::vector<int> expected{10, 20, 30};
     std::vector<int> shots;
-    int lastShots = ActiveBullets(*turretBullets);
+    int lastShots = Flying(*turretBullets);
     int lastActivations = activations;
     std::vector<int> trapFrames;
     for (int frame = 1; frame <= 30; ++frame) {
         RunFrames(1, Quarter);
         if (activations > lastActivations) trapFrames.push_back(frame);
-        if (ActiveBullets(*turretBullets) > lastShots) shots.push_back(frame);
+        if (Flying(*turretBullets) > lastShots) shots.push_back(frame);
         lastActivations = activations;
-        lastShots = ActiveBullets(*turretBullets);
+        lastShots = Flying(*turretBullets);
     }
     EXPECT_EQ(trapFrames, expected);
     EXPECT_EQ(shots, expected);
