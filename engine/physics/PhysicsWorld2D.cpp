@@ -111,16 +111,31 @@ PhysicsWorld2D::PhysicsWorld2D(Scene& scene)
     _b2->SetAllowSleeping(false);
     _b2->SetContactListener(_contacts.get());
     GameObject::LayerChangedHook = &PhysicsWorld2D::OnLayerChanged;
+    _seenRootMoves = Scene::RootMoves();
+}
+
+TransformFeed& PhysicsWorld2D::Moves() {
+    // Never destroyed: transforms still alive at exit leave it as they go.
+    static auto* feed = new TransformFeed();
+    return *feed;
+}
+
+void PhysicsWorld2D::Forget(Collider2D& c) {
+    if (c._watched) Moves().Unwatch(c.GetTransform());
+    c._watched = false;
+    c._syncQueued = false;
+    c._onGround = false;
+    c._fixture = nullptr;
+    c._staticBody = nullptr;
+    c._body = nullptr;
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {
     _closing = true;
     _contacts->Close();
     for (Collider2D* c : _colliders) {
+        Forget(*c);
         c->_world = nullptr;
-        c->_fixture = nullptr;
-        c->_staticBody = nullptr;
-        c->_body = nullptr;
     }
     for (Rigidbody2D* rb : _bodies) {
         rb->_world = nullptr;
@@ -137,11 +152,10 @@ void PhysicsWorld2D::OnSceneClosing() {
     MigrateStrays();
     _closing = true;
     _contacts->Close();
-    for (Collider2D* c : _colliders) {
-        c->_fixture = nullptr;
-        c->_staticBody = nullptr;
-        c->_body = nullptr;
-    }
+    for (Collider2D* c : _colliders) Forget(*c);
+    _toSync.clear();
+    _grounds.clear();
+    _groundFill = 0;
     for (Rigidbody2D* rb : _bodies) {
         rb->_b2 = nullptr;
         rb->_colliders.clear();
@@ -164,6 +178,7 @@ void PhysicsWorld2D::Step(float dt) {
     // Box2D weighs contacts at the start of a step; a pass without time brings them up to where the
     // step left the bodies, so what is reported after a step is what touches after it.
     _b2->Step(0, 8, 3);
+    _contacts->SettleCarried();
     _contacts->SetStepping(false);
     WriteBack();
     _contacts->DeliverStepEvents();
@@ -172,7 +187,11 @@ void PhysicsWorld2D::Step(float dt) {
 void PhysicsWorld2D::SyncTransforms() {
     if (_closing || !_b2) return;
     DeliveryHold hold(*this);
-    MigrateStrays();
+    // Only a root moved between scenes can leave a stray behind.
+    if (_seenRootMoves != Scene::RootMoves()) {
+        _seenRootMoves = Scene::RootMoves();
+        MigrateStrays();
+    }
     for (Rigidbody2D* rb : _bodies) {
         if (!rb->_b2) continue;
         Frame f = FrameOf(rb->GetTransform());
@@ -181,7 +200,63 @@ void PhysicsWorld2D::SyncTransforms() {
         rb->_syncedPosition = f.Position;
         rb->_syncedAngle = f.Angle;
     }
-    for (size_t i = 0; i < _colliders.size(); ++i) SyncCollider(*_colliders[i]);
+    SyncMoved();
+}
+
+void PhysicsWorld2D::QueueBelow(Transform& t) {
+    // Components marked for removal are still in the world until the end of the frame.
+    for (auto& component : t.GetGameObject().Components())
+        if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->_fixture && c->_world && !c->_syncQueued) {
+            c->_syncQueued = true;
+            c->_world->_toSync.push_back(c);
+        }
+    for (Transform* child : t.Children())
+        if (Moves().Covers(*child)) QueueBelow(*child);
+}
+
+void PhysicsWorld2D::Unqueue(Collider2D& c) {
+    if (!c._syncQueued) return;
+    c._syncQueued = false;
+    std::erase(_toSync, &c);
+}
+
+void PhysicsWorld2D::SyncMoved() {
+    TransformFeed& moves = Moves();
+    if (moves.AnyMoved())
+        for (Transform* t : moves.TakeMoved()) QueueBelow(*t);
+    if (_toSync.empty()) return;
+    // In collider-list order, as a pass over every collider would go: Box2D finds new pairs in the
+    // order bodies moved, and the solver's results follow that order.
+    std::vector<Collider2D*> batch = std::move(_toSync);
+    _toSync.clear();
+    std::sort(batch.begin(), batch.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->_worldIndex < b->_worldIndex; });
+    for (Collider2D* c : batch) c->_syncQueued = false;
+    for (Collider2D* c : batch) SyncCollider(*c);
+}
+
+b2Body& PhysicsWorld2D::Ground() {
+    constexpr int FixturesPerGround = 64;
+    if (_grounds.empty() || _groundFill >= FixturesPerGround) {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        _grounds.push_back(_b2->CreateBody(&def));
+        _groundFill = 0;
+    }
+    ++_groundFill;
+    return *_grounds.back();
+}
+
+void PhysicsWorld2D::MoveOffGround(Collider2D& c) {
+    // Box2D cannot move one fixture of a body, so the collider gets a body of its own; the pairs it
+    // touches carry over to the new fixture unheard.
+    DeliveryHold hold(*this);
+    b2Fixture* old = c._fixture;
+    c._staticBody = CreateFixedBody(c);
+    BuildFixture(c, *c._staticBody);
+    c._onGround = false;
+    _contacts->CarryOver(*old, *c._fixture);
+    old->GetBody()->DestroyFixture(old);
 }
 
 void PhysicsWorld2D::SyncCollider(Collider2D& c) {
@@ -191,6 +266,14 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c) {
     if (FindBodyFor(c) != c._body) {
         // Moved under another body, or out from under one.
         Reattach(c);
+        return;
+    }
+    if (c._onGround) {
+        if (SameMatrix(c.GetTransform().LocalToWorld(), c._baked)) {
+            RecordChain(c.GetTransform(), c._placed);
+        } else {
+            MoveOffGround(c);
+        }
         return;
     }
     b2Body* body = c._fixture->GetBody();
@@ -242,6 +325,7 @@ void PhysicsWorld2D::Register(Collider2D& c) {
 
 void PhysicsWorld2D::Unregister(Collider2D& c) {
     Detach(c);
+    Unqueue(c);
     size_t i = c._worldIndex;
     if (i < _colliders.size() && _colliders[i] == &c) {
         _colliders[i] = _colliders.back();
@@ -293,11 +377,15 @@ void PhysicsWorld2D::Attach(Collider2D& c) {
             c._body = rb;
             rb->_colliders.push_back(&c);
             UpdateMass(*rb);
+            Moves().Watch(c.GetTransform());
+            c._watched = true;
             return;
         }
     }
-    c._staticBody = CreateFixedBody(c);
-    BuildFixture(c, *c._staticBody);
+    BuildFixture(c, Ground());
+    c._onGround = true;
+    Moves().Watch(c.GetTransform());
+    c._watched = true;
 }
 
 void PhysicsWorld2D::Detach(Collider2D& c) {
@@ -305,12 +393,17 @@ void PhysicsWorld2D::Detach(Collider2D& c) {
     DeliveryHold hold(*this);
     b2Fixture* fixture = c._fixture;
     c._fixture = nullptr;
+    if (c._watched) Moves().Unwatch(c.GetTransform());
+    c._watched = false;
+    Unqueue(c);
+    _contacts->FixtureGone(*fixture);
     if (c._staticBody) {
         _b2->DestroyBody(c._staticBody);
         c._staticBody = nullptr;
     } else {
         fixture->GetBody()->DestroyFixture(fixture);
     }
+    c._onGround = false;
     if (Rigidbody2D* rb = c._body) {
         std::erase(rb->_colliders, &c);
         c._body = nullptr;
@@ -326,6 +419,11 @@ void PhysicsWorld2D::Reattach(Collider2D& c) {
 
 void PhysicsWorld2D::ShapeChanged(Collider2D& c) {
     if (!c._fixture) return;
+    if (c._onGround) {
+        // Rebuilt where it stands now, on a body of its own.
+        MoveOffGround(c);
+        return;
+    }
     b2Body* body = c._fixture->GetBody();
     Affine2 rel = MatrixOf(body->GetPosition(), body->GetAngle()).Inverse() * c.GetTransform().LocalToWorld();
     FixtureGeometry::Apply(*c._fixture, FixtureGeometry::Bake(c.LocalShape(), rel));
