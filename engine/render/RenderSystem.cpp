@@ -1,21 +1,53 @@
 #include "engine/render/RenderSystem.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TransformFeed.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Vignette.h"
 
 namespace eng {
 
+RenderSystem::RenderSystem(Scene& scene) : _scene(scene), _seenRootMoves(Scene::RootMoves()) {}
+
+void RenderSystem::MarkBelow(Transform& t) {
+    for (auto& component : t.GetGameObject().Components())
+        if (auto* r = dynamic_cast<Renderer*>(component.get()); r && r->_grid) r->_grid->MarkChanged(*r);
+    for (Transform* child : t.Children())
+        if (Renderer::Moves().Covers(*child)) MarkBelow(*child);
+}
+
+void RenderSystem::FileMoved() {
+    TransformFeed& moves = Renderer::Moves();
+    if (!moves.AnyMoved()) return;
+    for (Transform* t : moves.TakeMoved()) MarkBelow(*t);
+}
+
+void RenderSystem::HandOverStrays() {
+    std::vector<Renderer*> strays;
+    for (Renderer* r : _grid.Members())
+        if (&r->GetScene() != &_scene) strays.push_back(r);
+    for (Renderer* r : strays) r->GetScene().System<RenderSystem>().Grid().Add(*r);
+}
+
+void RenderSystem::OnSceneClosing() { HandOverStrays(); }
+
 void RenderSystem::OnDraw() {
-    if (!Graphics::HasBackend()) return;
+    if (_seenRootMoves != Scene::RootMoves()) {
+        _seenRootMoves = Scene::RootMoves();
+        HandOverStrays();
+    }
+    // Drained even when nothing is drawn, so the moves never pile up.
+    FileMoved();
+    if (!Graphics::Collecting()) return;
     Rect visible = Graphics::CurrentProjection().WorldBounds();
     DrawList& list = Graphics::WorldList();
-    for (Renderer* r : InstanceList<Renderer>::All()) {
-        if (&r->GetScene() != &_scene || !r->IsActiveAndEnabled()) continue;
-        r->CollectDraws(list, visible);
-    }
+    _grid.ForEachNear(visible, [&](Renderer& r) {
+        if (r.IsActiveAndEnabled()) r.CollectDraws(list, visible);
+    });
     for (Vignette* v : InstanceList<Vignette>::All()) {
         if (&v->GetScene() != &_scene || !v->IsActiveAndEnabled()) continue;
         Graphics::OfferVignette(v->Intensity(), v->GetColor());
