@@ -22,6 +22,11 @@ void Pathfinder::Scan() {
     Scanned.Raise();
 }
 
+void Pathfinder::ScanAreas(std::span<const Rect> areas) {
+    _graph.ScanColliders(GetScene().System<PhysicsWorld2D>(), _settings.ObstacleMask, areas, _settings.CellFill);
+    Scanned.Raise();
+}
+
 NavRoute Pathfinder::FindPath(Vector2 from, Vector2 to) {
     NavRoute route;
     auto start = _graph.NearestWalkable(from, 2);

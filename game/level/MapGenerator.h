@@ -52,7 +52,7 @@ public:
         int SmoothIterations = 5;
         int WallThresholdSize = 50;
         int RoomThreshholdSize = 24;
-        // Mining is gathered this long before the path-finding grid is scanned again.
+        // Mining is gathered this long before the path-finding grid is updated.
         float RescanDelay = 1;
     };
     // Scene objects and templates the cave dresses itself with; any of them may be missing.
@@ -90,6 +90,9 @@ public:
     void RedrawNearestTiles(Coord position);
     // A MapChanged listener: starts a rescan unless one is already pending.
     void ScanGraph();
+    // Rescans the path-finding cells under the stones broken since the last scan, now (a pending
+    // rescan does this when its wait ends).
+    void UpdateGraph();
     void PlacePlayer();
     void SpawnDecorations();
     void SpawnSmallDecorations();
@@ -123,8 +126,9 @@ public:
     size_t StoneCount() const { return _stoneOrder.size(); }
     const std::vector<Coord>& StoneCells() const { return _stoneOrder; }
     bool IsMapScanning() const { return _isMapScanning; }
-    // Full scans of the path-finding grid so far.
+    // Scans of the path-finding grid so far: full ones, and those of the cells under broken stones.
     int GraphScans() const { return _graphScans; }
+    int FullGraphScans() const { return _fullGraphScans; }
 
 protected:
     void Start() override;
@@ -135,7 +139,8 @@ private:
     const LevelPalette* CurrentPalette() const;
     eng::Container& StoneContainer();
     void ScanNow();
-    eng::Routine RescanGrid();
+    // The start's own rescan is a full one; one started by mining updates the mined cells.
+    eng::Routine RescanGrid(bool full);
 
     LevelsConfig* _levelsConfig = nullptr;
     int _levelSize = 25;
@@ -164,6 +169,9 @@ private:
     bool _isMapScanning = false;
     eng::WaitSeconds _rescanWait;
     int _graphScans = 0;
+    int _fullGraphScans = 0;
+    // Where stones broke since the last scan: their colliders' bounds, or their cells.
+    std::vector<eng::Rect> _minedAreas;
     int32_t _usedSeed = FixedSeed;
     bool _usedFallbackRoom = false;
     bool _generated = false;

@@ -141,6 +141,7 @@ TEST_F(MiningTest, SeveralBreaksWithinASecondCauseOneRescanASecondAfterTheFirst)
     EXPECT_EQ(Map->GraphScans(), 2);
     RunSeconds(0.2f);
     EXPECT_EQ(Map->GraphScans(), 3);
+    EXPECT_EQ(Map->FullGraphScans(), 2) << "mining rescans only the cells of the broken stones";
     EXPECT_FALSE(Map->IsMapScanning());
     EXPECT_TRUE(Nav->Graph().IsWalkable(navCell)) << "the mined cell is open to the path-finding grid";
     RunSeconds(2);
