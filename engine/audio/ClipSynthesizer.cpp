@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FastPaths.h"
 #include "engine/core/Random.h"
 
 namespace eng {
@@ -148,11 +149,13 @@ size_t ClipSynthesizer::SongSampleCount(const SongSettings& settings) {
 }
 
 std::shared_ptr<AudioClip> ClipSynthesizer::Tone(const std::string& name, const ToneSettings& settings) {
+    if (!FastPaths::On()) return std::make_shared<AudioClip>(name, RenderToneClip(name, settings));
     return std::make_shared<AudioClip>(name, ToneSampleCount(settings),
                                        [name, settings] { return RenderToneClip(name, settings); });
 }
 
 std::shared_ptr<AudioClip> ClipSynthesizer::Song(const std::string& name, const SongSettings& settings) {
+    if (!FastPaths::On()) return std::make_shared<AudioClip>(name, RenderSong(name, settings));
     return std::make_shared<AudioClip>(name, SongSampleCount(settings),
                                        [name, settings] { return RenderSong(name, settings); });
 }

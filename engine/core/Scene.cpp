@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/core/FastPaths.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
@@ -226,7 +227,13 @@ template <class F>
 void Scene::ForEachBusyComponent(uint8_t phase, F&& fn) {
     // Objects made during the pass wait for the next one; objects moved to another scene are passed over.
     RefreshBusy();
-    const std::vector<GameObject*> pass = _busy;
+    std::vector<GameObject*> pass;
+    if (FastPaths::On()) {
+        pass = _busy;
+    } else {
+        for (auto& o : _objects)
+            if (o) pass.push_back(o.get());
+    }
     bool idle = false;
     for (GameObject* o : pass) {
         if (o->_scene != this) continue;

@@ -1,5 +1,6 @@
 #include "engine/nav/Pathfinder.h"
 
+#include "engine/core/FastPaths.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld2D.h"
 
@@ -23,6 +24,7 @@ void Pathfinder::Scan() {
 }
 
 void Pathfinder::ScanAreas(std::span<const Rect> areas) {
+    if (!FastPaths::On()) return Scan();
     _graph.ScanColliders(GetScene().System<PhysicsWorld2D>(), _settings.ObstacleMask, areas, _settings.CellFill);
     Scanned.Raise();
 }

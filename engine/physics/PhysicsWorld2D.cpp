@@ -5,6 +5,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/FastPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -224,6 +225,12 @@ void PhysicsWorld2D::SyncMoved() {
     TransformFeed& moves = Moves();
     if (moves.AnyMoved())
         for (Transform* t : moves.TakeMoved()) QueueBelow(*t);
+    if (!FastPaths::On())
+        for (Collider2D* c : _colliders)
+            if (c->_fixture && !c->_syncQueued) {
+                c->_syncQueued = true;
+                _toSync.push_back(c);
+            }
     if (_toSync.empty()) return;
     // In collider-list order, as a pass over every collider would go: Box2D finds new pairs in the
     // order bodies moved, and the solver's results follow that order.
@@ -382,8 +389,13 @@ void PhysicsWorld2D::Attach(Collider2D& c) {
             return;
         }
     }
-    BuildFixture(c, Ground());
-    c._onGround = true;
+    if (FastPaths::On()) {
+        BuildFixture(c, Ground());
+        c._onGround = true;
+    } else {
+        c._staticBody = CreateFixedBody(c);
+        BuildFixture(c, *c._staticBody);
+    }
     Moves().Watch(c.GetTransform());
     c._watched = true;
 }

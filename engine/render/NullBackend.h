@@ -38,7 +38,7 @@ public:
     // Off: only counts, for long headless runs.
     void SetRecording(bool on) { _recording = on; }
     void SetTakesDraws(bool on) { _takesDraws = on; }
-    bool TakesDraws() const override { return _takesDraws; }
+    bool TakesDraws() const override;
     const std::vector<Record>& Records() const { return _records; }
     // The records of one kind, in draw order.
     std::vector<Record> RecordsOf(DrawKind kind) const;

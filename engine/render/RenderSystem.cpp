@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/FastPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TransformFeed.h"
@@ -45,9 +46,14 @@ void RenderSystem::OnDraw() {
     if (!Graphics::Collecting()) return;
     Rect visible = Graphics::CurrentProjection().WorldBounds();
     DrawList& list = Graphics::WorldList();
-    _grid.ForEachNear(visible, [&](Renderer& r) {
+    auto collect = [&](Renderer& r) {
         if (r.IsActiveAndEnabled()) r.CollectDraws(list, visible);
-    });
+    };
+    if (FastPaths::On()) {
+        _grid.ForEachNear(visible, collect);
+    } else {
+        for (Renderer* r : std::vector<Renderer*>(_grid.Members())) collect(*r);
+    }
     for (Vignette* v : InstanceList<Vignette>::All()) {
         if (&v->GetScene() != &_scene || !v->IsActiveAndEnabled()) continue;
         Graphics::OfferVignette(v->Intensity(), v->GetColor());
