@@ -20,8 +20,8 @@ std::string Program() {
     return CAVEBOUND_EXE;
 }
 
-// One run of the program; false when it could not start or failed.
-bool Run(const std::vector<std::string>& args) {
+// One run of the program; empty when it went well, else what went wrong.
+std::string Run(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -32,10 +32,12 @@ bool Run(const std::vector<std::string>& args) {
     pid_t pid = 0;
     int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return false;
+    if (rc != 0) return "cannot start " + args[0];
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (waitpid(pid, &status, 0) != pid) return "lost track of " + args[0];
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
+    if (WIFSIGNALED(status)) return args[0] + " died of signal " + std::to_string(WTERMSIG(status));
+    return args[0] + " exited with " + std::to_string(WEXITSTATUS(status));
 }
 
 }  // namespace
@@ -49,8 +51,8 @@ static void BM_StartToFirstCaveFrame(benchmark::State& state) {
     const std::vector<std::string> args = {Program(), "--headless", "--scene", "2", "--frames", "1",
                                            "--seed", "1", "--data-dir", data.string()};
     for (auto _ : state)
-        if (!Run(args)) {
-            state.SkipWithError(("cannot run " + Program()).c_str());
+        if (std::string error = Run(args); !error.empty()) {
+            state.SkipWithError(error.c_str());
             break;
         }
     std::error_code ec;
