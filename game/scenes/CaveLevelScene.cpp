@@ -24,6 +24,8 @@
 #include "game/level/LevelTransition.h"
 #include "game/level/MapGenerator.h"
 #include "game/level/TilesDrawer.h"
+#include "game/loot/LootTemplates.h"
+#include "game/scenes/InterfaceWidgets.h"
 #include "game/scenes/PlayerBuilder.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/StartOptions.h"
@@ -35,7 +37,8 @@ namespace game {
 namespace {
 
 constexpr int StoneEffectsCount = 10;
-constexpr int LootCount = 10;
+// Sized for the peak: ten enemies dying together with three drops each, and pickups left lying.
+constexpr int LootCount = 40;
 constexpr float StandInCameraSize = 7;
 
 EntityAudio::ClipSet Clips(std::initializer_list<const char*> names) {
@@ -80,7 +83,7 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     auto& pools = scene.CreateObject("Pools");
     o.StoneEffects = &pools.CreateChild("StoneEffectsPool")
                           .AddComponent<EffectsPool>(eng::Prefabs::Get(LevelTemplates::StoneHitEffect), StoneEffectsCount);
-    o.Loot = &pools.CreateChild("LootPool").AddComponent<LootPool>(eng::Prefabs::Get(LevelTemplates::CrystalLoot), LootCount);
+    o.Loot = &pools.CreateChild("LootPool").AddComponent<LootPool>(eng::Prefabs::Get(LootTemplates::LootItem), LootCount);
 
     auto& floorObject = scene.CreateObject("Floor");
     // Tile (x, y) centred on the world point (x, y), under the stone or floor of that cell.
@@ -130,6 +133,10 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     o.Camera = &scene.CreateObject("StandInCamera").AddComponent<eng::VirtualCamera>(view);
     o.Camera->SetLookAt(&o.PlayerStart->GetTransform());
 
+    eng::GameObject& safeArea = AddSafeCanvas(scene, "LevelCanvas");
+    o.Interact = &AddInteractButton(safeArea);
+    o.FloatingCredits = &AddCreditsFloatingPanel(safeArea);
+
     auto& installers = scene.CreateObject("Installers");
     LevelInstaller::Links levelLinks;
     levelLinks._caveGenerator = o.Map;
@@ -138,7 +145,9 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     levelLinks._hole = o.Hole;
     levelLinks._lootPool = o.Loot;
     o.Installer = &installers.AddComponent<LevelInstaller>(levelLinks);
-    installers.AddComponent<UIInstaller>(UIInstaller::Links{});
+    UIInstaller::Links uiLinks;
+    uiLinks._interactButton = o.Interact;
+    installers.AddComponent<UIInstaller>(uiLinks);
     return o;
 }
 
@@ -148,6 +157,7 @@ void BuildCaveLevelScene(eng::Scene& scene) {
     PlayerBuildSettings player;
     player.Root = cave.PlayerStart;
     player.ArrowsPool = AddPlayerBulletPools(scene).Bullets;
+    player.FloatingCredits = cave.FloatingCredits;
     BuildPlayer(scene, player);
     cave.Camera->GetGameObject().SetActive(false);
 }

@@ -13,11 +13,6 @@ SceneSwitcher& AddSwitcher(eng::Scene& scene) {
 }
 }  // namespace
 
-void BuildHubScene(eng::Scene& scene) {
-    AddSwitcher(scene);
-    AddSceneTitle(scene, "The hub");
-}
-
 void BuildLevelMapScene(eng::Scene& scene) { AddSwitcher(scene); }
 
 void BuildTutorialScene(eng::Scene& scene) {
