@@ -43,7 +43,7 @@ function(engine_module folder)
 endfunction()
 
 # A test executable for every folder below tests/<layer>/ that holds sources.
-# cavebound_tests(<layer> <link target>)
+# cavebound_tests(<layer> <link targets>)
 function(cavebound_tests layer link)
   file(GLOB dirs LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*")
   foreach(dir ${dirs})

@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/loc/XmlTable.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "game/enemies/EnemyPrefabs.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/frame/SafePrefs.h"
 #include "game/level/MapGenerator.h"
@@ -21,12 +22,15 @@ namespace game {
 
 void RegisterGame() {
     RegisterWeaponPrefabs();
+    // Before the chain of levels is read: the levels name the enemy templates.
+    RegisterEnemyPrefabs();
     RegisterScenes();
 }
 
 void ValidateData() {
     eng::PhysicsLayers::Load();
-    LevelsConfig::Default();
+    ValidateEnemyData();
+    for (const LevelSettings* level : LevelsConfig::Default().Levels()) level->CheckTemplates();
     eng::Assets::Get<PlayerData>("characters/RunData");
     SafePrefs::Salt();
     eng::XmlTable::Load(LocalizationManager::DefaultFile);

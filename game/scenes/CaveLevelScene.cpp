@@ -8,7 +8,11 @@
 #include "engine/nav/Pathfinder.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Tilemap.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/enemies/EnemiesCounter.h"
+#include "game/enemies/EnemyPrefabs.h"
+#include "game/frame/BulletsPool.h"
 #include "game/frame/EffectsPool.h"
 #include "game/frame/EntityAudio.h"
 #include "game/frame/LevelInstaller.h"
@@ -39,6 +43,11 @@ namespace {
 constexpr int StoneEffectsCount = 10;
 // Sized for the peak: ten enemies dying together with three drops each, and pickups left lying.
 constexpr int LootCount = 40;
+// Ten enemies hit at once, and the volleys of all of them in flight.
+constexpr int BloodEffectsCount = 20;
+constexpr int EnemyBulletHitsCount = 20;
+constexpr int EnemyBulletsCount = 80;
+constexpr int ExitOrder = -40;  // on the floor, under everything that walks
 constexpr float StandInCameraSize = 7;
 
 EntityAudio::ClipSet Clips(std::initializer_list<const char*> names) {
@@ -76,14 +85,26 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     scene.CreateObject("LocalizationManager").AddComponent<LocalizationManager>();
 
     o.Switcher = &scene.CreateObject("SceneSwitcher").AddComponent<SceneSwitcher>(&levels);
-    o.Counter = &scene.CreateObject("EnemiesCounter").AddComponent<EnemiesCounter>();
-    o.Spawner = &scene.CreateObject("EnemySpawner").AddComponent<EnemySpawner>();
-    o.Hole = &scene.CreateObject("Hole").AddComponent<LevelTransition>();
+    // The exit waits hidden until the counter shows it.
+    auto& hole = scene.CreateObject("Hole");
+    hole.CreateChild("Sprite").AddComponent<eng::SpriteRenderer>(eng::SpriteLibrary::Find("exit_hole"), ExitOrder);
+    o.Hole = &hole.AddComponent<LevelTransition>();
+    hole.SetActive(false);
+    o.Counter = &scene.CreateObject("EnemiesCounter").AddComponent<EnemiesCounter>(EnemiesCounter::Settings{o.Hole});
+    o.SecretEntrance = &scene.CreateObject("SecretLevelTransition");
+    o.SecretEntrance->SetActive(false);
 
     auto& pools = scene.CreateObject("Pools");
     o.StoneEffects = &pools.CreateChild("StoneEffectsPool")
                           .AddComponent<EffectsPool>(eng::Prefabs::Get(LevelTemplates::StoneHitEffect), StoneEffectsCount);
     o.Loot = &pools.CreateChild("LootPool").AddComponent<LootPool>(eng::Prefabs::Get(LootTemplates::LootItem), LootCount);
+    o.BloodEffects = &pools.CreateChild("BloodEffectsPool")
+                          .AddComponent<EffectsPool>(eng::Prefabs::Get(EnemyPrefabNames::BloodSplash), BloodEffectsCount);
+    auto* enemyHits = &pools.CreateChild("EnemyBulletHits")
+                           .AddComponent<EffectsPool>(eng::Prefabs::Get(WeaponPrefabNames::BulletHit), EnemyBulletHitsCount);
+    o.EnemyBullets = &AddEnemyBulletPool(scene, enemyHits, EnemyBulletsCount);
+    o.Spawner = &scene.CreateObject("EnemySpawner")
+                     .AddComponent<EnemySpawner>(EnemySpawner::Settings{o.BloodEffects, o.EnemyBullets});
 
     auto& floorObject = scene.CreateObject("Floor");
     // Tile (x, y) centred on the world point (x, y), under the stone or floor of that cell.
@@ -112,11 +133,15 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     links.Drawer = o.Drawer;
     links.Floor = o.Floor;
     links.StonePrefab = eng::Prefabs::Get(LevelTemplates::Stone);
+    links.RandomStonePrefab = eng::Prefabs::Get(LevelTemplates::RandomStone);
     links.StoneEffectsPool = o.StoneEffects;
     links.Sounds = o.Sounds;
     links.Pathfinder = o.Pathfinder;
     links.Player = o.PlayerStart;
     links.Portal = &o.Hole->GetGameObject();
+    links.Spawner = o.Spawner;
+    links.Counter = o.Counter;
+    links.SecretLevelTransition = o.SecretEntrance;
     o.Map = &mapObject.AddComponent<MapGenerator>(cave, links);
 
     auto& music = scene.CreateObject("LevelMusic");

@@ -10,6 +10,7 @@ class VirtualCamera;
 
 namespace game {
 
+class BulletsPool;
 class CreditsFloatingPanel;
 class EffectsPool;
 class EnemiesCounter;
@@ -37,7 +38,11 @@ struct CaveLevelObjects {
     EnemiesCounter* Counter = nullptr;
     EnemySpawner* Spawner = nullptr;
     LevelTransition* Hole = nullptr;
+    // Hidden under a stone on levels with a secret room.
+    eng::GameObject* SecretEntrance = nullptr;
     EffectsPool* StoneEffects = nullptr;
+    EffectsPool* BloodEffects = nullptr;
+    BulletsPool* EnemyBullets = nullptr;
     LootPool* Loot = nullptr;
     eng::Tilemap* FloorTiles = nullptr;
     FloorFill* Floor = nullptr;
@@ -55,8 +60,8 @@ struct CaveLevelObjects {
     CreditsFloatingPanel* FloatingCredits = nullptr;
 };
 
-// The cave level: installers, pools, floor, path-finding grid, the cave with its stones and sounds,
-// the level music and a camera on the start point.
+// The cave level: installers, the hidden exit and the enemy counter, pools, floor, path-finding grid,
+// the cave with its stones, enemies and sounds, the level music and a camera on the start point.
 CaveLevelObjects BuildCaveLevel(eng::Scene& scene);
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "game/Game.h"
+#include "game/enemies/EnemiesCounter.h"
 #include "game/frame/FollowCamera.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/level/LevelTransition.h"
@@ -96,7 +97,10 @@ TEST_F(CaveScenePlayerTest, ThePlayerStandsAtTheMainRoomCentreOverTheHiddenExit)
     auto* hole = scene->FindObjectOfType<game::LevelTransition>(true);
     ASSERT_NE(hole, nullptr);
     EXPECT_EQ(hole->GetTransform().Position(), centre);
-    EXPECT_FALSE(scene->FindObjectOfType<game::HolePointer>(true)->GetGameObject().ActiveSelf());
+    // Hidden while enemies stand; a cave of one room has none, and shows its exit at once.
+    const bool noEnemies = scene->FindObjectOfType<game::EnemiesCounter>()->TotalEnemies() == 0;
+    EXPECT_EQ(hole->GetGameObject().ActiveSelf(), noEnemies);
+    EXPECT_EQ(scene->FindObjectOfType<game::HolePointer>(true)->GetGameObject().ActiveSelf(), noEnemies);
 
     // The installer bound the player's services for everything the container makes.
     Container& c = scene->GetContainer();
