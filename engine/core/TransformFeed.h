@@ -31,6 +31,8 @@ public:
     // Every transform written since the last call, once each, in the order of their first write.
     std::vector<Transform*> TakeMoved();
     bool AnyMoved() const { return !_moved.empty(); }
+    // This feed's bit among the few (see Component::WatchesFeed).
+    uint8_t Bit() const { return static_cast<uint8_t>(1u << _slot); }
 
 private:
     friend class Transform;

@@ -121,9 +121,20 @@ TransformFeed& PhysicsWorld2D::Moves() {
     return *feed;
 }
 
-void PhysicsWorld2D::Forget(Collider2D& c) {
+void PhysicsWorld2D::Watch(Collider2D& c) {
+    Moves().Watch(c.GetTransform());
+    c._watched = true;
+    c.SetWatchesFeed(Moves(), true);
+}
+
+void PhysicsWorld2D::Unwatch(Collider2D& c) {
     if (c._watched) Moves().Unwatch(c.GetTransform());
     c._watched = false;
+    c.SetWatchesFeed(Moves(), false);
+}
+
+void PhysicsWorld2D::Forget(Collider2D& c) {
+    Unwatch(c);
     c._syncQueued = false;
     c._onGround = false;
     c._fixture = nullptr;
@@ -157,6 +168,9 @@ void PhysicsWorld2D::OnSceneClosing() {
     _toSync.clear();
     _grounds.clear();
     _groundFill = 0;
+    _offGround.clear();
+    _groundLayerCounts.fill(0);
+    _groundLayers = 0;
     for (Rigidbody2D* rb : _bodies) {
         rb->_b2 = nullptr;
         rb->_colliders.clear();
@@ -206,11 +220,14 @@ void PhysicsWorld2D::SyncTransforms() {
 
 void PhysicsWorld2D::QueueBelow(Transform& t) {
     // Components marked for removal are still in the world until the end of the frame.
-    for (auto& component : t.GetGameObject().Components())
-        if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->_fixture && c->_world && !c->_syncQueued) {
+    for (auto& component : t.GetGameObject().Components()) {
+        if (!component->WatchesFeed(Moves())) continue;
+        auto* c = static_cast<Collider2D*>(component.get());  // only colliders watch this feed
+        if (c->_fixture && c->_world && !c->_syncQueued) {
             c->_syncQueued = true;
             c->_world->_toSync.push_back(c);
         }
+    }
     for (Transform* child : t.Children())
         if (Moves().Covers(*child)) QueueBelow(*child);
 }
@@ -259,9 +276,10 @@ void PhysicsWorld2D::MoveOffGround(Collider2D& c) {
     // touches carry over to the new fixture unheard.
     DeliveryHold hold(*this);
     b2Fixture* old = c._fixture;
+    Unplace(c);
     c._staticBody = CreateFixedBody(c);
     BuildFixture(c, *c._staticBody);
-    c._onGround = false;
+    Place(c, false);
     _contacts->CarryOver(*old, *c._fixture);
     old->GetBody()->DestroyFixture(old);
 }
@@ -384,20 +402,56 @@ void PhysicsWorld2D::Attach(Collider2D& c) {
             c._body = rb;
             rb->_colliders.push_back(&c);
             UpdateMass(*rb);
-            Moves().Watch(c.GetTransform());
-            c._watched = true;
+            Place(c, false);
+            Watch(c);
             return;
         }
     }
     if (FastPaths::On()) {
         BuildFixture(c, Ground());
-        c._onGround = true;
+        Place(c, true);
     } else {
         c._staticBody = CreateFixedBody(c);
         BuildFixture(c, *c._staticBody);
+        Place(c, false);
     }
-    Moves().Watch(c.GetTransform());
-    c._watched = true;
+    Watch(c);
+}
+
+void PhysicsWorld2D::Place(Collider2D& c, bool onGround) {
+    c._onGround = onGround;
+    if (onGround) {
+        c._groundLayer = c.GetGameObject().Layer();
+        CountGroundLayer(c._groundLayer, 1);
+    } else {
+        c._offGroundIndex = _offGround.size();
+        _offGround.push_back(&c);
+    }
+}
+
+void PhysicsWorld2D::Unplace(Collider2D& c) {
+    if (c._onGround) {
+        CountGroundLayer(c._groundLayer, -1);
+        c._onGround = false;
+        return;
+    }
+    size_t i = c._offGroundIndex;
+    if (i < _offGround.size() && _offGround[i] == &c) {
+        _offGround[i] = _offGround.back();
+        _offGround[i]->_offGroundIndex = i;
+        _offGround.pop_back();
+    }
+}
+
+void PhysicsWorld2D::CountGroundLayer(int layer, int change) {
+    if (layer < 0 || layer >= PhysicsLayers::MaxLayers) return;
+    int& n = _groundLayerCounts[static_cast<size_t>(layer)];
+    n += change;
+    if (n > 0) {
+        _groundLayers |= 1 << layer;
+    } else {
+        _groundLayers &= ~(1 << layer);
+    }
 }
 
 void PhysicsWorld2D::Detach(Collider2D& c) {
@@ -405,17 +459,16 @@ void PhysicsWorld2D::Detach(Collider2D& c) {
     DeliveryHold hold(*this);
     b2Fixture* fixture = c._fixture;
     c._fixture = nullptr;
-    if (c._watched) Moves().Unwatch(c.GetTransform());
-    c._watched = false;
+    Unwatch(c);
     Unqueue(c);
     _contacts->FixtureGone(*fixture);
+    Unplace(c);
     if (c._staticBody) {
         _b2->DestroyBody(c._staticBody);
         c._staticBody = nullptr;
     } else {
         fixture->GetBody()->DestroyFixture(fixture);
     }
-    c._onGround = false;
     if (Rigidbody2D* rb = c._body) {
         std::erase(rb->_colliders, &c);
         c._body = nullptr;
@@ -457,6 +510,11 @@ void PhysicsWorld2D::FrictionChanged(Collider2D& c) {
 void PhysicsWorld2D::Refilter(Collider2D& c) {
     if (!c._fixture) return;
     DeliveryHold hold(*this);
+    if (c._onGround) {
+        CountGroundLayer(c._groundLayer, -1);
+        c._groundLayer = c.GetGameObject().Layer();
+        CountGroundLayer(c._groundLayer, 1);
+    }
     c._fixture->SetFilterData(FilterFor(c.GetGameObject().Layer()));
     _contacts->Reconcile(*c._fixture);
 }
@@ -619,6 +677,21 @@ int PhysicsWorld2D::ResolveMask(int mask) const {
 std::vector<b2Fixture*> PhysicsWorld2D::Candidates(Vector2 min, Vector2 max, int mask) const {
     std::vector<b2Fixture*> out;
     if (!_b2) return out;
+    const int layers = ResolveMask(mask);
+    if (FastPaths::On() && (layers & _groundLayers) == 0) {
+        // Nothing on the shared bodies can match (the player's or the enemies' layers, say): the few
+        // other colliders are looked at one by one rather than the many stones on the way. Every
+        // caller tests the shapes exactly, so any superset of the true hits gives the same answer.
+        for (Collider2D* c : _offGround) {
+            b2Fixture* f = c->_fixture;
+            if (!f || !(f->GetFilterData().categoryBits & layers)) continue;
+            const b2AABB& box = f->GetAABB(0);
+            if (box.lowerBound.x <= max.x && box.upperBound.x >= min.x && box.lowerBound.y <= max.y &&
+                box.upperBound.y >= min.y)
+                out.push_back(f);
+        }
+        return out;
+    }
     struct Collect final : b2QueryCallback {
         std::vector<b2Fixture*>* Out;
         int Mask;

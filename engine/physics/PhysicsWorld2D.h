@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -122,6 +123,13 @@ private:
     b2Body& Ground();
     void MoveOffGround(Collider2D& c);
     void Forget(Collider2D& c);
+    // Keeps the lists that let a query pass over the shared bodies: the colliders elsewhere, and how
+    // many colliders of each layer the shared bodies hold.
+    void Place(Collider2D& c, bool onGround);
+    void Unplace(Collider2D& c);
+    void CountGroundLayer(int layer, int change);
+    void Watch(Collider2D& c);
+    void Unwatch(Collider2D& c);
     // Transforms carrying a collider in some world, and their parents.
     static TransformFeed& Moves();
     void WriteBack();
@@ -138,6 +146,9 @@ private:
     std::vector<Rigidbody2D*> _bodies;
     std::vector<Collider2D*> _toSync;
     std::vector<b2Body*> _grounds;
+    std::vector<Collider2D*> _offGround;
+    std::array<int, 32> _groundLayerCounts{};
+    int _groundLayers = 0;  // a bit for each layer some collider on the shared bodies is on
     int _groundFill = 0;  // fixtures made on the newest shared body
     uint64_t _seenRootMoves = 0;
     int _hold = 0;

@@ -15,8 +15,11 @@ namespace eng {
 RenderSystem::RenderSystem(Scene& scene) : _scene(scene), _seenRootMoves(Scene::RootMoves()) {}
 
 void RenderSystem::MarkBelow(Transform& t) {
-    for (auto& component : t.GetGameObject().Components())
-        if (auto* r = dynamic_cast<Renderer*>(component.get()); r && r->_grid) r->_grid->MarkChanged(*r);
+    for (auto& component : t.GetGameObject().Components()) {
+        if (!component->WatchesFeed(Renderer::Moves())) continue;
+        auto* r = static_cast<Renderer*>(component.get());  // only renderers watch this feed
+        if (r->_grid) r->_grid->MarkChanged(*r);
+    }
     for (Transform* child : t.Children())
         if (Renderer::Moves().Covers(*child)) MarkBelow(*child);
 }

@@ -22,6 +22,7 @@ void Renderer::Awake() {
     GetScene().System<RenderSystem>().Grid().Add(*this);
     Moves().Watch(GetTransform());
     _watched = true;
+    SetWatchesFeed(Moves(), true);
 }
 
 void Renderer::OnDestroy() {
@@ -32,6 +33,7 @@ void Renderer::OnDestroy() {
 void Renderer::Leave() {
     if (_watched) Moves().Unwatch(GetTransform());
     _watched = false;
+    SetWatchesFeed(Moves(), false);
     if (_grid) _grid->Remove(*this);
 }
 

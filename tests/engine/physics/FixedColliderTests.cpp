@@ -1,6 +1,7 @@
 // Colliders without a rigidbody: wherever their transforms move them, queries and contacts follow,
 // though a step looks only at the colliders that moved (the same with the shortcuts off).
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "PhysicsTestScene.h"
@@ -150,5 +151,90 @@ TEST_P(FixedColliders, AContactCarriedByAMoveEndsAtOnceWhenEitherSideLeavesBefor
 
 INSTANTIATE_TEST_SUITE_P(Shortcuts, FixedColliders, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "On" : "Off"; });
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> Names(const std::vector<Collider2D*>& colliders) {
+    std::vector<std::string> out;
+    for (auto* c : colliders) out.push_back(c->GetGameObject().Name);
+    return out;
+}
+
+// Queries for layers that no fixed collider is on pass over the fixed ones; they find what a search
+// of every collider finds, also after fixed colliders move or change layer.
+TEST_F(PhysicsTest, QueriesFindTheSameWhetherOrNotTheyPassOverTheFixedColliders) {
+    std::vector<std::string> log;
+    GameObject *post = nullptr, *coin = nullptr;
+    Load([&](Scene& s) {
+        for (int x = -6; x <= 6; ++x)
+            for (int y = -6; y <= 6; ++y)
+                if (std::abs(x) > 2 || std::abs(y) > 2) Make(s, "stone", {float(x), float(y)}, "Walls").AddComponent<BoxCollider2D>();
+        auto& player = Make(s, "player", {0.4f, 0.2f}, "Player");
+        player.AddComponent<Rigidbody2D>();
+        player.AddComponent<CircleCollider2D>(0.3f);
+        Make(s, "zone", {0, 0}, "PlayerZone").GetTransform().SetParent(&player.GetTransform(), false);
+        s.Find("zone")->AddComponent<CircleCollider2D>(1.5f).SetIsTrigger(true);
+        for (int i = 0; i < 3; ++i) {
+            auto& enemy = Make(s, "enemy " + std::to_string(i), {-1.5f + 1.5f * i, -1.6f}, "Enemy");
+            enemy.AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
+            enemy.AddComponent<BoxCollider2D>(Vector2{0.5f, 0.5f});
+        }
+        post = &Make(s, "post", {1.5f, 1.5f}, "Obstacle");
+        post->AddComponent<CircleCollider2D>(0.25f);
+        coin = &Make(s, "coin", {-1.2f, 1.2f}, "Walls");
+        coin->AddComponent<CircleCollider2D>(0.2f).SetIsTrigger(true);
+    });
+    Frames(2);
+    auto all = [&](auto query) {
+        auto fast = query();
+        FastPaths::Set(false);
+        auto full = query();
+        FastPaths::Set(true);
+        return std::make_pair(fast, full);
+    };
+    const std::vector<std::pair<const char*, int>> masks = {
+        {"player", LayerMask::GetMask({"Player"})},
+        {"enemies", LayerMask::GetMask({"Enemy"})},
+        {"zones and enemies", LayerMask::GetMask({"PlayerZone", "Enemy"})},
+        {"loot", LayerMask::GetMask({"Loot"})},
+        {"walls", LayerMask::GetMask({"Walls"})},
+        {"everything", PhysicsWorld2D::DefaultLayers},
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"as built", [] {}},
+        {"the post moved", [&] { post->GetTransform().SetPosition({-0.5f, -0.9f}); }},
+        {"the coin on the loot layer", [&] { coin->SetLayer(LayerMask::NameToLayer("Loot")); }},
+        {"the coin moved and back on the walls", [&] {
+             coin->GetTransform().SetPosition({0.8f, 0.6f});
+             coin->SetLayer(LayerMask::NameToLayer("Walls"));
+         }},
+    };
+    for (auto& [what, change] : changes) {
+        change();
+        Frames(1);
+        for (auto& [name, mask] : masks) {
+            SCOPED_TRACE(std::string(what) + ", " + name);
+            for (float radius : {0.5f, 1.6f, 4.0f}) {
+                auto [fast, full] = all([&] { return World().OverlapCircleAll({0.2f, 0}, radius, mask); });
+                EXPECT_EQ(Names(fast), Names(full)) << "radius " << radius;
+            }
+            auto [boxFast, boxFull] = all([&] { return World().OverlapBoxAll({-0.4f, -1.2f}, {3, 1.2f}, 20, mask); });
+            EXPECT_EQ(Names(boxFast), Names(boxFull));
+            auto [pointFast, pointFull] = all([&] { return World().OverlapPointAll({-1.5f, -1.6f}, mask); });
+            EXPECT_EQ(Names(pointFast), Names(pointFull));
+        }
+    }
+    // A stone that never moved, put on a layer no fixed collider was on, is found on its shared body.
+    const int loot = LayerMask::GetMask({"Loot"});
+    EXPECT_EQ(World().OverlapCircleAll({3, 0}, 0.2f, loot).size(), 0u);
+    Collider2D* stone = World().OverlapPoint({3, 0}, LayerMask::GetMask({"Walls"}));
+    ASSERT_NE(stone, nullptr);
+    stone->GetGameObject().SetLayer(LayerMask::NameToLayer("Loot"));
+    EXPECT_EQ(World().OverlapCircleAll({3, 0}, 0.2f, loot), std::vector<Collider2D*>{stone});
+    stone->GetGameObject().SetLayer(LayerMask::NameToLayer("Walls"));
+    EXPECT_EQ(World().OverlapCircleAll({3, 0}, 0.2f, loot).size(), 0u);
+}
 
 }  // namespace
