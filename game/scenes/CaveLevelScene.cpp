@@ -1,5 +1,8 @@
 #include "game/scenes/CaveLevelScene.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/camera/VirtualCamera.h"
@@ -29,10 +32,8 @@
 #include "game/level/MapGenerator.h"
 #include "game/level/TilesDrawer.h"
 #include "game/loot/LootTemplates.h"
-#include "game/scenes/InterfaceWidgets.h"
 #include "game/scenes/PlayerBuilder.h"
 #include "game/scenes/Scenes.h"
-#include "game/scenes/StartOptions.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/weapons/WeaponPrefabs.h"
 
@@ -62,24 +63,11 @@ EntityAudio::ClipSet Clips(std::initializer_list<const char*> names) {
     return set;
 }
 
-// Started straight at a level scene (development), the run's level may belong to another scene: take
-// the first level of the chain that this scene plays, so the scene shows its own look and music.
-void MatchLevelToScene(LevelsConfig& levels, int buildIndex) {
-    if (StartOptions::Current().StartScene != buildIndex) return;
-    if (auto* current = levels.TryCurrentLevelSettings(); current && current->LevelBuildId() == buildIndex) return;
-    for (size_t i = 0; i < levels.Levels().size(); ++i)
-        if (levels.Levels()[i]->LevelBuildId() == buildIndex) {
-            levels.CurrentLevel = static_cast<int>(i);
-            return;
-        }
-}
-
 }  // namespace
 
 CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     CaveLevelObjects o;
     LevelsConfig& levels = LevelsConfig::Default();
-    MatchLevelToScene(levels, scene.BuildIndex());
     o.Levels = &levels;
 
     scene.CreateObject("LocalizationManager").AddComponent<LocalizationManager>();
@@ -158,10 +146,6 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     o.Camera = &scene.CreateObject("StandInCamera").AddComponent<eng::VirtualCamera>(view);
     o.Camera->SetLookAt(&o.PlayerStart->GetTransform());
 
-    eng::GameObject& safeArea = AddSafeCanvas(scene, "LevelCanvas");
-    o.Interact = &AddInteractButton(safeArea);
-    o.FloatingCredits = &AddCreditsFloatingPanel(safeArea);
-
     auto& installers = scene.CreateObject("Installers");
     LevelInstaller::Links levelLinks;
     levelLinks._caveGenerator = o.Map;
@@ -170,9 +154,8 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     levelLinks._hole = o.Hole;
     levelLinks._lootPool = o.Loot;
     o.Installer = &installers.AddComponent<LevelInstaller>(levelLinks);
-    UIInstaller::Links uiLinks;
-    uiLinks._interactButton = o.Interact;
-    installers.AddComponent<UIInstaller>(uiLinks);
+    o.Hud = BuildLevelHud(scene, LevelHudSettings{o.Switcher});
+    installers.AddComponent<UIInstaller>(o.Hud.InstallerLinks());
     return o;
 }
 
@@ -182,7 +165,7 @@ void BuildCaveLevelScene(eng::Scene& scene) {
     PlayerBuildSettings player;
     player.Root = cave.PlayerStart;
     player.ArrowsPool = AddPlayerBulletPools(scene).Bullets;
-    player.FloatingCredits = cave.FloatingCredits;
+    player.FloatingCredits = cave.Hud.CreditsPanel;
     BuildPlayer(scene, player);
     cave.Camera->GetGameObject().SetActive(false);
 }

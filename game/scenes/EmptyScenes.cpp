@@ -22,4 +22,9 @@ void BuildTutorialScene(eng::Scene& scene) {
 
 void BuildFinalScene(eng::Scene& scene) { (void)scene; }
 
+void BuildStandInScene(eng::Scene& scene, const std::string& title) {
+    AddSwitcher(scene);
+    AddSceneTitle(scene, title);
+}
+
 }  // namespace game

@@ -258,21 +258,22 @@ TEST_F(CaveDeathTest, AFireHitAtOnePointKillsThePlayerOnce) {
     EXPECT_LT(Vector2::Distance(root.GetTransform().Position(), at), 0.01f);
     EXPECT_EQ(scene->System<CameraRig>().LiveCamera(), director->Death());
     EXPECT_EQ(root.GetComponentInChildren<Animator>()->CurrentState(), "death");
-    EXPECT_EQ(Logged("death panel would open"), 0) << "not before 2 s";
+    EXPECT_EQ(Logged("death panel"), 0) << "not before 2 s";
 
     // Later hits, burns and contacts change nothing.
     health->TakeDamage(1);
     health->TakeDamage(0, game::DamageType::Fire);
     health->TakeHeal(2);
     RunSeconds(0.2f);
-    EXPECT_EQ(Logged("death panel would open"), 1);
+    EXPECT_EQ(Logged("death panel"), 1) << "the level's own panel opens";
     RunSeconds(3);
     EXPECT_EQ(health->HP(), 0);
     EXPECT_EQ(hpChanges, 2);
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(service->Events.size(), 1u);
     EXPECT_EQ(Logged("player dead"), 1);
-    EXPECT_EQ(Logged("death panel would open"), 1);
+    EXPECT_EQ(Logged("death panel"), 1);
+    EXPECT_EQ(Logged("death panel would open"), 0);
     EXPECT_FALSE(log.ErrorContains("PlayerDeath"));
 }
 
