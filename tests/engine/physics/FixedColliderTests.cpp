@@ -214,8 +214,9 @@ TEST_F(PhysicsTest, QueriesFindTheSameWhetherOrNotTheyPassOverTheFixedColliders)
     for (auto& [what, change] : changes) {
         change();
         Frames(1);
-        for (auto& [name, mask] : masks) {
-            SCOPED_TRACE(std::string(what) + ", " + name);
+        for (auto& entry : masks) {
+            const int mask = entry.second;  // a plain name: lambdas may not capture structured bindings everywhere
+            SCOPED_TRACE(std::string(what) + ", " + entry.first);
             for (float radius : {0.5f, 1.6f, 4.0f}) {
                 auto [fast, full] = all([&] { return World().OverlapCircleAll({0.2f, 0}, radius, mask); });
                 EXPECT_EQ(Names(fast), Names(full)) << "radius " << radius;
