@@ -30,6 +30,7 @@ void ValidateData() {
     SafePrefs::Salt();
     eng::XmlTable::Load(LocalizationManager::DefaultFile);
     ValidateWeaponData();
+    ValidateLevelScenes();
 }
 
 void DumpCurrentMap(const std::string& path) {

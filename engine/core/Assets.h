@@ -55,6 +55,8 @@ public:
     std::vector<int> IntArray(const std::string& field, bool required = false) const;
     std::vector<float> FloatArray(const std::string& field, bool required = false) const;
     std::vector<std::string> StringArray(const std::string& field, bool required = false) const;
+    // An array of points, each an array [x, y].
+    std::vector<Vector2> Vec2Array(const std::string& field, bool required = false) const;
     // A nested object, read by a reader of its own path.
     AssetReader Child(const std::string& field) const;
     std::vector<AssetReader> Children(const std::string& field, bool required = false) const;

@@ -1,11 +1,50 @@
 #pragma once
-#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "game/frame/FollowCamera.h"
+#include "game/player/PlayerInteractionZone.h"
+#include "game/player/PlayerMovement.h"
+#include "game/player/PlayersMoney.h"
+#include "game/level/LevelExit.h"
 
 namespace game {
 
-// The level's exit portal.
-class LevelTransition : public eng::Component {
+class LevelsConfig;
+class SceneSwitcher;
+class SkillsPanel;
+
+// The level's exit: hidden until the last enemy is gone. Used, the player spins away, the level ends
+// and the skill-card panel leads on to the map of levels.
+class LevelTransition : public LevelExit {
 public:
+    static constexpr int ExtraMoneyOnLevelEnd = 5;
+    static constexpr float ChangeLevelDelay = 1;
+
+    struct Settings {
+        game::SceneSwitcher* SceneSwitcher = nullptr;
+        SkillsPanel* SkillPanel = nullptr;
+        LevelsConfig* Levels = nullptr;
+    };
+
+    LevelTransition() = default;
+    explicit LevelTransition(Settings settings) : _settings(settings) {}
+
+    void Construct(PlayerMovement* movement, PlayersMoney* playersMoney, PlayerInteractionZone* interactionZone,
+                   FollowCamera* followCamera);
+
+    void Interact(PlayerInteractionZone& interactionZone) override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    eng::Routine ChangeLevelWithDelay(eng::Ref<Player> player);
+
+    Settings _settings;
+    PlayerMovement* _movement = nullptr;
+    PlayersMoney* _playersMoney = nullptr;
+    PlayerInteractionZone* _playerInteractionZone = nullptr;
+    FollowCamera* _followCamera = nullptr;
 };
 
 }  // namespace game

@@ -24,6 +24,8 @@
 #include "game/level/LevelTransition.h"
 #include "game/level/MapGenerator.h"
 #include "game/level/TilesDrawer.h"
+#include "game/scenes/LevelExitObjects.h"
+#include "game/scenes/LevelSceneStart.h"
 #include "game/scenes/PlayerBuilder.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/StartOptions.h"
@@ -50,18 +52,6 @@ EntityAudio::ClipSet Clips(std::initializer_list<const char*> names) {
     return set;
 }
 
-// Started straight at a level scene (development), the run's level may belong to another scene: take
-// the first level of the chain that this scene plays, so the scene shows its own look and music.
-void MatchLevelToScene(LevelsConfig& levels, int buildIndex) {
-    if (StartOptions::Current().StartScene != buildIndex) return;
-    if (auto* current = levels.TryCurrentLevelSettings(); current && current->LevelBuildId() == buildIndex) return;
-    for (size_t i = 0; i < levels.Levels().size(); ++i)
-        if (levels.Levels()[i]->LevelBuildId() == buildIndex) {
-            levels.CurrentLevel = static_cast<int>(i);
-            return;
-        }
-}
-
 }  // namespace
 
 CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
@@ -75,7 +65,9 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     o.Switcher = &scene.CreateObject("SceneSwitcher").AddComponent<SceneSwitcher>(&levels);
     o.Counter = &scene.CreateObject("EnemiesCounter").AddComponent<EnemiesCounter>();
     o.Spawner = &scene.CreateObject("EnemySpawner").AddComponent<EnemySpawner>();
-    o.Hole = &scene.CreateObject("Hole").AddComponent<LevelTransition>();
+    o.Panel = &AddSkillsPanel(scene);
+    o.Hole = &AddLevelTransition(scene, {o.Switcher, o.Panel, &levels});
+    o.SecretEntrance = &AddSecretLevelTransition(scene, {o.Switcher, o.Panel, &levels});
 
     auto& pools = scene.CreateObject("Pools");
     o.StoneEffects = &pools.CreateChild("StoneEffectsPool")
@@ -138,7 +130,9 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     levelLinks._hole = o.Hole;
     levelLinks._lootPool = o.Loot;
     o.Installer = &installers.AddComponent<LevelInstaller>(levelLinks);
-    installers.AddComponent<UIInstaller>(UIInstaller::Links{});
+    UIInstaller::Links interfaceLinks;
+    interfaceLinks._skillsPanel = o.Panel;
+    installers.AddComponent<UIInstaller>(interfaceLinks);
     return o;
 }
 
