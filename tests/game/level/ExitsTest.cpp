@@ -6,6 +6,7 @@
 #include "engine/camera/CameraRig.h"
 #include "engine/core/Assets.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/store/SettingsStore.h"
@@ -297,6 +298,29 @@ TEST_F(ExitsTest, TheBossExitLeadsToTheMapOnceOrEndsTheGameAsTheLast) {
         EXPECT_EQ(runData.CurrentHP, c.savedHp);
         EXPECT_TRUE(analytics->Events.empty()) << "no level end, no panel";
     }
+}
+
+TEST_F(ExitsTest, TheShopDoorTakesTheBodyOnOnceAndNotTheReach) {
+    levels.CurrentLevel = 3;  // the shipped chain's first shop
+    eng::SceneManager::Instance().LoadSceneNow(levels.CurrentLevelSettings().LevelBuildId());
+    RunFrames(1);
+    auto* door = Active().FindObjectOfType<ShopTransition>();
+    player = Active().FindObjectOfType<Player>();
+    ASSERT_NE(door, nullptr);
+    ASSERT_NE(player, nullptr);
+    player->GetComponent<PlayerHealth>()->SetHP(5);
+    StandBeside(*door, 0.85f);
+    EXPECT_FALSE(door->Used()) << "only the reach touches the door";
+    EXPECT_EQ(ActiveIndex(), 4);
+
+    // A body of two colliders enters twice in one step: the run still moves on by one level.
+    player->GetGameObject().AddComponent<eng::CircleCollider2D>(0.25f);
+    player->GetTransform().SetPosition(door->GetTransform().Position());
+    RunFrames(1);
+    EXPECT_EQ(ActiveIndex(), BuildIndex::LevelMap);
+    EXPECT_EQ(levels.CurrentLevel, 4);
+    EXPECT_EQ(runData.CurrentHP, 5);
+    EXPECT_TRUE(analytics->Events.empty()) << "no level end, no panel";
 }
 
 }  // namespace
