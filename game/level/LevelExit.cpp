@@ -4,19 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/tween/Tweens.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerInteractionZone.h"
-#include "game/player/PlayerMovement.h"
 
 namespace game {
-
-namespace {
-constexpr float SpinTurnSeconds = 0.5f;
-constexpr float ShrinkSeconds = 0.75f;
-}  // namespace
 
 bool LevelExit::IsDead(const Player& player) {
     auto* health = player.GetComponent<PlayerHealth>();
@@ -44,15 +37,6 @@ Player* LevelExit::BeginUse(PlayerInteractionZone& interactionZone) {
     _used = true;
     eng::Log::Info(UsedLog);
     return player;
-}
-
-void LevelExit::SpinAway(Player& player, PlayerMovement* movement, PlayerInteractionZone* interactionZone) {
-    if (auto* collider = GetComponent<eng::Collider2D>()) collider->SetEnabled(false);
-    eng::Transform& body = player.GetTransform();
-    eng::Tweens::RotateLocal(body, -360, SpinTurnSeconds, eng::RotateMode::Beyond360).SetLoops(-1, eng::LoopType::Restart);
-    eng::Tweens::Scale(body, 0, ShrinkSeconds);
-    if (movement) movement->SetEnabled(false);
-    if (interactionZone) interactionZone->SetEnabled(false);
 }
 
 void LevelExit::ShowLevelLook(const LevelsConfig* levels) {

@@ -11,7 +11,6 @@ namespace game {
 class LevelsConfig;
 class Player;
 class PlayerInteractionZone;
-class PlayerMovement;
 
 // What the usable exits of a level share. The exit remembers the player whose body last entered it,
 // but the zone's player is taken when the button is pressed before the body got there. An exit works
@@ -39,9 +38,6 @@ protected:
     // Marks the exit used and returns who uses it; null (and nothing changes) when it was used before,
     // when no player can be found or when the player is dead.
     Player* BeginUse(PlayerInteractionZone& interactionZone);
-    // The player spins and shrinks away, the exit's collider goes off, and the player can no longer
-    // move or use things.
-    void SpinAway(Player& player, PlayerMovement* movement, PlayerInteractionZone* interactionZone);
     // After the wait of the way out: false, with a note in the log, when the player died meanwhile.
     bool StillLeaving(const eng::Ref<Player>& player) const;
     // The exit takes the look of the current level's theme: its animator fires "Caves" or "Snow".

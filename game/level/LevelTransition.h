@@ -1,11 +1,7 @@
 #pragma once
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/frame/FollowCamera.h"
-#include "game/player/PlayerInteractionZone.h"
-#include "game/player/PlayerMovement.h"
-#include "game/player/PlayersMoney.h"
-#include "game/level/LevelExit.h"
+#include "game/level/SpinningExit.h"
 
 namespace game {
 
@@ -15,7 +11,7 @@ class SkillsPanel;
 
 // The level's exit: hidden until the last enemy is gone. Used, the player spins away, the level ends
 // and the skill-card panel leads on to the map of levels.
-class LevelTransition : public LevelExit {
+class LevelTransition : public SpinningExit {
 public:
     static constexpr int ExtraMoneyOnLevelEnd = 5;
     static constexpr float ChangeLevelDelay = 1;
@@ -30,7 +26,9 @@ public:
     explicit LevelTransition(Settings settings) : _settings(settings) {}
 
     void Construct(PlayerMovement* movement, PlayersMoney* playersMoney, PlayerInteractionZone* interactionZone,
-                   FollowCamera* followCamera);
+                   FollowCamera* followCamera) {
+        KeepPlayerServices(movement, playersMoney, interactionZone, followCamera);
+    }
 
     void Interact(PlayerInteractionZone& interactionZone) override;
 
@@ -41,10 +39,6 @@ private:
     eng::Routine ChangeLevelWithDelay(eng::Ref<Player> player);
 
     Settings _settings;
-    PlayerMovement* _movement = nullptr;
-    PlayersMoney* _playersMoney = nullptr;
-    PlayerInteractionZone* _playerInteractionZone = nullptr;
-    FollowCamera* _followCamera = nullptr;
 };
 
 }  // namespace game

@@ -3,23 +3,12 @@
 #include "engine/core/Log.h"
 #include "game/frame/SceneSwitcher.h"
 #include "game/player/Player.h"
-#include "game/player/PlayersMoney.h"
 
 namespace game {
 
-void SecretLevelExit::Construct(PlayerMovement* movement, PlayersMoney* playersMoney,
-                                PlayerInteractionZone* interactionZone, FollowCamera* followCamera) {
-    (void)followCamera;
-    _movement = movement;
-    _playersMoney = playersMoney;
-    _playerInteractionZone = interactionZone;
-}
-
 void SecretLevelExit::Interact(PlayerInteractionZone& interactionZone) {
-    Player* player = BeginUse(interactionZone);
+    Player* player = Leave(interactionZone, ExtraMoneyOnLevelEnd);
     if (!player) return;
-    SpinAway(*player, _movement, _playerInteractionZone);
-    if (_playersMoney && _playersMoney->AddExtraMoneyOnLevelEnd) _playersMoney->AddMoney(ExtraMoneyOnLevelEnd);
     player->SavePlayerStats();
     StartRoutine(ChangeLevelWithDelay(player));
 }

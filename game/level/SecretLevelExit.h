@@ -1,17 +1,13 @@
 #pragma once
 #include "engine/core/Routine.h"
-#include "game/frame/FollowCamera.h"
-#include "game/player/PlayerInteractionZone.h"
-#include "game/player/PlayerMovement.h"
-#include "game/player/PlayersMoney.h"
-#include "game/level/LevelExit.h"
+#include "game/level/SpinningExit.h"
 
 namespace game {
 
 class SceneSwitcher;
 
 // The way out of a secret room, back to the map of levels. The entrance already counted the level.
-class SecretLevelExit : public LevelExit {
+class SecretLevelExit : public SpinningExit {
 public:
     static constexpr int ExtraMoneyOnLevelEnd = 15;
     static constexpr float ChangeLevelDelay = 0.25f;
@@ -23,9 +19,12 @@ public:
     SecretLevelExit() = default;
     explicit SecretLevelExit(Settings settings) : _settings(settings) {}
 
-    // The camera is not used.
+    // No camera zoom on the way out of the room.
     void Construct(PlayerMovement* movement, PlayersMoney* playersMoney, PlayerInteractionZone* interactionZone,
-                   FollowCamera* followCamera);
+                   FollowCamera* followCamera) {
+        (void)followCamera;
+        KeepPlayerServices(movement, playersMoney, interactionZone, nullptr);
+    }
 
     void Interact(PlayerInteractionZone& interactionZone) override;
 
@@ -33,9 +32,6 @@ private:
     eng::Routine ChangeLevelWithDelay(eng::Ref<Player> player);
 
     Settings _settings;
-    PlayerMovement* _movement = nullptr;
-    PlayersMoney* _playersMoney = nullptr;
-    PlayerInteractionZone* _playerInteractionZone = nullptr;
 };
 
 }  // namespace game

@@ -4,26 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
-#include "game/enemies/EnemiesCounter.h"
 #include "game/frame/Analytics.h"
-#include "game/frame/FollowCamera.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/frame/SceneSwitcher.h"
 #include "game/player/Player.h"
-#include "game/player/PlayersMoney.h"
 #include "game/skills/SkillsPanel.h"
 
 namespace game {
-
-void SecretLevelTransition::Construct(PlayerMovement* movement, PlayersMoney* playersMoney,
-                                      PlayerInteractionZone* interactionZone, FollowCamera* followCamera,
-                                      EnemiesCounter* enemiesCounter) {
-    _movement = movement;
-    _playersMoney = playersMoney;
-    _playerInteractionZone = interactionZone;
-    _followCamera = followCamera;
-    _enemiesCounter = enemiesCounter;
-}
 
 int SecretLevelTransition::EnemiesOnMap() const { return _enemiesCounter ? _enemiesCounter->EnemiesOnMap() : 0; }
 
@@ -40,12 +27,7 @@ bool SecretLevelTransition::KeepsPlayerOnEntry() const { return EnemiesOnMap() <
 void SecretLevelTransition::OnEnable() { ShowLevelLook(_settings.Levels); }
 
 void SecretLevelTransition::Interact(PlayerInteractionZone& interactionZone) {
-    Player* player = BeginUse(interactionZone);
-    if (!player) return;
-    SpinAway(*player, _movement, _playerInteractionZone);
-    if (_followCamera) _followCamera->ZoomOnPlayer();
-    if (_playersMoney && _playersMoney->AddExtraMoneyOnLevelEnd) _playersMoney->AddMoney(ExtraMoneyOnLevelEnd);
-    StartRoutine(ChangeLevelWithDelay(player));
+    if (Player* player = Leave(interactionZone, ExtraMoneyOnLevelEnd)) StartRoutine(ChangeLevelWithDelay(player));
 }
 
 eng::Routine SecretLevelTransition::ChangeLevelWithDelay(eng::Ref<Player> player) {

@@ -2,11 +2,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/enemies/EnemiesCounter.h"
-#include "game/frame/FollowCamera.h"
-#include "game/player/PlayerInteractionZone.h"
-#include "game/player/PlayerMovement.h"
-#include "game/player/PlayersMoney.h"
-#include "game/level/LevelExit.h"
+#include "game/level/SpinningExit.h"
 
 namespace game {
 
@@ -16,7 +12,7 @@ class SkillsPanel;
 
 // The secret entrance, hidden under a stone of the cave. Once no enemy is left it leads, through the
 // skill-card panel, into the level's secret room.
-class SecretLevelTransition : public LevelExit {
+class SecretLevelTransition : public SpinningExit {
 public:
     static constexpr int ExtraMoneyOnLevelEnd = 5;
     static constexpr float ChangeLevelDelay = 1;
@@ -31,7 +27,10 @@ public:
     explicit SecretLevelTransition(Settings settings) : _settings(settings) {}
 
     void Construct(PlayerMovement* movement, PlayersMoney* playersMoney, PlayerInteractionZone* interactionZone,
-                   FollowCamera* followCamera, EnemiesCounter* enemiesCounter);
+                   FollowCamera* followCamera, EnemiesCounter* enemiesCounter) {
+        KeepPlayerServices(movement, playersMoney, interactionZone, followCamera);
+        _enemiesCounter = enemiesCounter;
+    }
 
     // Only in a level cleared of enemies, and once the stone over it is mined away: the player's reach
     // is wider than a cell and would find the entrance through the rock.
@@ -49,10 +48,6 @@ private:
 
     Settings _settings;
     EnemiesCounter* _enemiesCounter = nullptr;
-    PlayerMovement* _movement = nullptr;
-    PlayersMoney* _playersMoney = nullptr;
-    PlayerInteractionZone* _playerInteractionZone = nullptr;
-    FollowCamera* _followCamera = nullptr;
 };
 
 }  // namespace game

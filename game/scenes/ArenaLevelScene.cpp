@@ -1,6 +1,5 @@
 #include "game/scenes/ArenaLevelScene.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -10,7 +9,6 @@
 #include "engine/render/Tilemap.h"
 #include "game/enemies/EnemiesCounter.h"
 #include "game/frame/LevelInstaller.h"
-#include "game/frame/LevelSoundLoader.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/frame/LootPool.h"
 #include "game/frame/SceneSwitcher.h"
@@ -22,7 +20,7 @@
 #include "game/level/LevelTemplates.h"
 #include "game/level/TilesDrawer.h"
 #include "game/scenes/LevelExitObjects.h"
-#include "game/scenes/LevelSceneStart.h"
+#include "game/scenes/LevelSceneParts.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/weapons/WeaponPrefabs.h"
 
@@ -30,7 +28,6 @@ namespace game {
 
 namespace {
 constexpr int LootCount = 10;
-constexpr float MusicVolume = 0.6f;
 }  // namespace
 
 ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const char* layout) {
@@ -76,12 +73,7 @@ ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const char* layout) {
     room.Pathfinder = o.Pathfinder;
     o.Room = &scene.CreateObject("Room").AddComponent<Arena>(room);
 
-    auto& music = scene.CreateObject("LevelMusic");
-    eng::AudioSource::Settings musicSource;
-    musicSource.Loop = true;
-    musicSource.Volume = MusicVolume;
-    music.AddComponent<eng::AudioSource>(musicSource);
-    music.AddComponent<LevelSoundLoader>(&levels);
+    AddLevelMusic(scene, levels);
 
     PlayerBuildSettings player;
     player.ArrowsPool = AddPlayerBulletPools(scene).Bullets;

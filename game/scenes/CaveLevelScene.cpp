@@ -25,7 +25,7 @@
 #include "game/level/MapGenerator.h"
 #include "game/level/TilesDrawer.h"
 #include "game/scenes/LevelExitObjects.h"
-#include "game/scenes/LevelSceneStart.h"
+#include "game/scenes/LevelSceneParts.h"
 #include "game/scenes/PlayerBuilder.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/StartOptions.h"
@@ -108,12 +108,7 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     links.Portal = &o.Hole->GetGameObject();
     o.Map = &mapObject.AddComponent<MapGenerator>(cave, links);
 
-    auto& music = scene.CreateObject("LevelMusic");
-    eng::AudioSource::Settings musicSource;
-    musicSource.Loop = true;
-    musicSource.Volume = 0.6f;
-    music.AddComponent<eng::AudioSource>(musicSource);
-    music.AddComponent<LevelSoundLoader>(&levels);
+    AddLevelMusic(scene, levels);
 
     // Until the player brings its own cameras (which outrank this one), look at the start point.
     eng::VirtualCamera::Settings view;

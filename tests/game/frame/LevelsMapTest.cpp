@@ -18,10 +18,9 @@
 #include "game/frame/SecretExitRandomizer.h"
 #include "game/level/ArenaLayout.h"
 #include "game/player/PlayerDataManager.h"
-#include "support/GameTestSupport.h"
+#include "support/GameSceneTest.h"
 
 using namespace game;
-using testsupport::FakeAnalyticsService;
 using testsupport::LogCapture;
 
 namespace {
@@ -84,24 +83,14 @@ TEST(LevelsMapDataTest, BrokenMapAndRoomDataIsRefusedNamingTheField) {
 }
 
 // The real map of levels; the level scenes it loads are empty stand-ins.
-class LevelsMapSceneTest : public testsupport::SceneTest {
+class LevelsMapSceneTest : public testsupport::GameSceneTest {
 protected:
     static constexpr int Lobby = 901;
 
     void SetUp() override {
-        SceneTest::SetUp();
-        eng::SettingsStore::DeleteAll();
-        analytics = std::make_shared<FakeAnalyticsService>();
-        eng::AnalyticsService::SetInstance(analytics);
-        RegisterGame();
+        GameSceneTest::SetUp();
         for (LevelSettings* level : levels.Levels())
             eng::SceneManager::Instance().Register(level->LevelBuildId(), "Level", [](eng::Scene&) {});
-        savedLevel = levels.CurrentLevel;
-    }
-    void TearDown() override {
-        SceneTest::TearDown();
-        eng::AnalyticsService::SetInstance(nullptr);
-        levels.CurrentLevel = savedLevel;
     }
 
     // The objects that live across loads, as the start scene makes them; with `chosen` a character is
@@ -121,10 +110,6 @@ protected:
 
     eng::Vector2 StepPosition(int step) const { return LevelsMap::Default().LevelsSteps.at(step); }
     eng::GameObject& Figure() const { return *Active().Find("Character"); }
-
-    std::shared_ptr<FakeAnalyticsService> analytics;
-    LevelsConfig& levels = LevelsConfig::Default();
-    int savedLevel = 0;
 };
 
 TEST_F(LevelsMapSceneTest, TheFigureStandsOnTheLevelsStepAndTheLevelLoadsThreeSecondsLater) {

@@ -27,10 +27,9 @@
 #include "game/scenes/LevelExitObjects.h"
 #include "game/scenes/Scenes.h"
 #include "game/skills/SkillsPanel.h"
-#include "support/GameTestSupport.h"
+#include "support/GameSceneTest.h"
 
 using namespace game;
-using testsupport::FakeAnalyticsService;
 using testsupport::LogCapture;
 
 namespace {
@@ -40,24 +39,13 @@ constexpr int SecretRoom = 10;
 
 // A level room with the player and every usable exit of a level, each off until a test shows it; the
 // scenes the exits lead to are empty, so a test sees where it arrived and nothing runs there.
-class ExitsTest : public testsupport::SceneTest {
+class ExitsTest : public testsupport::GameSceneTest {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
-        eng::SettingsStore::DeleteAll();
-        analytics = std::make_shared<FakeAnalyticsService>();
-        eng::AnalyticsService::SetInstance(analytics);
-        RegisterGame();
+        GameSceneTest::SetUp();
         for (int index : {BuildIndex::LevelMap, BuildIndex::Final, SecretRoom})
             eng::SceneManager::Instance().Register(index, "Arrival", [](eng::Scene&) {});
-        savedLevel = levels.CurrentLevel;
         levels.CurrentLevel = 1;  // a cave level with a secret room
-    }
-    void TearDown() override {
-        SceneTest::TearDown();
-        eng::AnalyticsService::SetInstance(nullptr);
-        levels.CurrentLevel = savedLevel;
-        runData = savedRunData;
     }
 
     void LoadLevel(bool lastBossExit = false) {
@@ -100,11 +88,6 @@ protected:
         ASSERT_TRUE(Health().IsDead());
     }
 
-    std::shared_ptr<FakeAnalyticsService> analytics;
-    LevelsConfig& levels = LevelsConfig::Default();
-    int savedLevel = 0;
-    PlayerData& runData = eng::Assets::Get<PlayerData>("characters/RunData");
-    PlayerData savedRunData = runData;
     ArenaLevelObjects room;
     Player* player = nullptr;
 

@@ -23,7 +23,7 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionZone.h"
 #include "game/scenes/Scenes.h"
-#include "support/GameTestSupport.h"
+#include "support/GameSceneTest.h"
 
 using namespace game;
 using testsupport::LogCapture;
@@ -31,25 +31,20 @@ using testsupport::LogCapture;
 namespace {
 
 // The whole program from its first start, played through the interface and the movement input.
-class RunTest : public testsupport::SceneTest {
+class RunTest : public testsupport::GameSceneTest {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
-        eng::SettingsStore::DeleteAll();
+        GameSceneTest::SetUp();
         eng::Graphics::SetBackend(std::make_unique<eng::NullBackend>(1280, 720));
         eng::Screen::SetSize(1280, 720);
         eng::Input::Reset();
         eng::Random::InitState(21);
-        RegisterGame();
-        savedLevel = levels.CurrentLevel;
     }
     void TearDown() override {
         eng::Input::Reset();
-        SceneTest::TearDown();
+        GameSceneTest::TearDown();
         eng::EventSystem::Reset();
         eng::Graphics::SetBackend(nullptr);
-        levels.CurrentLevel = savedLevel;
-        runData = savedRunData;
     }
 
     // A tap on a widget of the active scene.
@@ -125,11 +120,6 @@ protected:
                 FAIL() << "a secret room in the chain";
         }
     }
-
-    LevelsConfig& levels = LevelsConfig::Default();
-    int savedLevel = 0;
-    PlayerData& runData = eng::Assets::Get<PlayerData>("characters/RunData");
-    PlayerData savedRunData = runData;
 };
 
 TEST_F(RunTest, AFirstStartLeadsThroughTheTutorialAndTheHubIntoARunThatEndsInTheFinalScene) {

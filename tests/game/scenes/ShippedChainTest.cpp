@@ -15,29 +15,14 @@
 #include "game/level/ShopTransition.h"
 #include "game/player/Player.h"
 #include "game/scenes/Scenes.h"
-#include "support/GameTestSupport.h"
+#include "support/GameSceneTest.h"
 
 using namespace game;
 using testsupport::LogCapture;
 
 namespace {
 
-class ShippedChainTest : public testsupport::SceneTest {
-protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        eng::SettingsStore::DeleteAll();
-        RegisterGame();
-        savedLevel = levels.CurrentLevel;
-    }
-    void TearDown() override {
-        SceneTest::TearDown();
-        levels.CurrentLevel = savedLevel;
-    }
-
-    LevelsConfig& levels = LevelsConfig::Default();
-    int savedLevel = 0;
-};
+using ShippedChainTest = testsupport::GameSceneTest;
 
 // Every scene the chain names is built and stands with its player and its way out; a boss level's exit
 // ends the game exactly on the chain's last level.
