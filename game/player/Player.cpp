@@ -57,7 +57,7 @@ void Player::Start() {
 }
 
 void Player::SavePlayerStats() {
-    game::PlayerData* data = _playerData ? _playerData : RunData();
+    game::PlayerData* data = RunData();
     if (!data) {
         eng::Log::Error("the player has no run data to save into");
         return;

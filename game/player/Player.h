@@ -42,6 +42,9 @@ public:
     void SavePlayerStats();
     // The exit has appeared: from now on the arrow points at it.
     void OnHoleSpawn();
+    // The run data the level loads from, saves to and the death resets: the manager's, else the
+    // scene's own link when the level was started without one.
+    game::PlayerData* RunData() const;
 
 protected:
     // After every injection and enable of the scene, so the services' listeners hear the values.
@@ -49,8 +52,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    game::PlayerData* RunData() const;
-
     bool _loadWeapons = true;
     game::PlayerData* _playerData = nullptr;
     HolePointer* _holePointer = nullptr;

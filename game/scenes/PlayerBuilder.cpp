@@ -25,6 +25,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerAnimator.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerDeath.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerInput.h"
 #include "game/player/PlayerInteractionZone.h"
@@ -36,6 +37,7 @@
 #include "game/skills/PlayerSkills.h"
 #include "game/weapons/BulletModifiers.h"
 #include "game/weapons/Crosshair.h"
+#include "game/weapons/DamageAnimation.h"
 #include "game/weapons/GunFieldOfView.h"
 #include "game/weapons/Weapon.h"
 
@@ -97,7 +99,7 @@ PlayerObjects BuildPlayer(eng::Scene& scene, const PlayerBuildSettings& settings
     followCamera.SetFollowOffset(ChestHeight);
 
     auto& body = Child(root, "Body");
-    body.AddComponent<SpriteRenderer>(SpriteLibrary::Find("Miner_idle"), PlayerSortingOrder);
+    auto& bodySprite = body.AddComponent<SpriteRenderer>(SpriteLibrary::Find("Miner_idle"), PlayerSortingOrder);
     body.AddComponent<Animator>(&Assets::Get<AnimatorController>("animations/Player"));
     body.AddComponent<PlayerAnimator>();
 
@@ -178,7 +180,12 @@ PlayerObjects BuildPlayer(eng::Scene& scene, const PlayerBuildSettings& settings
     movement.Body = &body;
     movement.MovementSmoke = &smoke;
     p.Movement = &root.AddComponent<PlayerMovement>(std::move(movement));
-    p.Health = &root.AddComponent<PlayerHealth>(PlayerHealth::Settings{false, 10, 1, &volume});
+    DamageAnimation::Settings flash;
+    flash.BodyParts = {&bodySprite};
+    PlayerHealth::Settings health{false, 10, 1, &volume};
+    health.ColorAnimation = &root.AddComponent<DamageAnimation>(std::move(flash));
+    p.Health = &root.AddComponent<PlayerHealth>(health);
+    root.AddComponent<PlayerDeath>();
     p.Money = &root.AddComponent<PlayersMoney>();
     auto& skills = root.AddComponent<PlayerSkills>();
     auto& modifiers = root.AddComponent<BulletModifiers>();

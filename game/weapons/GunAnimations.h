@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/core/Component.h"
 
 namespace game {
@@ -16,15 +18,19 @@ public:
     explicit GunAnimations(Settings settings) : _settings(settings) {}
 
     void RotateAndBack();
-    float StartPositionX() const { return _startPositionX; }
+    // The local x every recoil returns to: where the gun stood when it came into play.
+    float StartPositionX() const;
     const Settings& GetSettings() const { return _settings; }
 
 protected:
-    void Awake() override;
+    // Not on Awake: whoever makes the gun (the inventory) puts it in place after it is built.
+    void Start() override;
 
 private:
+    void RecordStartPosition();
+
     Settings _settings;
-    float _startPositionX = 0;
+    std::optional<float> _startPositionX;
 };
 
 }  // namespace game

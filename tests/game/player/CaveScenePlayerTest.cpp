@@ -21,6 +21,13 @@
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerWeaponHolder.h"
 #include "game/weapons/Weapon.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "game/frame/Analytics.h"
+#include "game/player/PlayerDeath.h"
+#include "game/player/PlayerInput.h"
+#include "game/player/PlayerInteractionZone.h"
+#include "game/player/PlayerMovement.h"
+#include "game/weapons/GunAnimations.h"
 #include "support/GameTestSupport.h"
 
 using namespace eng;
@@ -154,6 +161,115 @@ TEST_F(MinerRunTest, TheMinerStartsWithHisPistolInHand) {
     player->SavePlayerStats();
     ASSERT_EQ(runData.Weapons.size(), 1u);
     EXPECT_EQ(runData.Weapons[0]->Bullets(), 17);
+}
+
+// The recoil brings the pistol back to the spawn point the inventory put it at, not to where its
+// template was built, so every bullet leaves from the same muzzle position.
+TEST_F(MinerRunTest, ThePistolsRecoilReturnsItToItsSpawnPoint) {
+    auto* inventory = scene->FindObjectOfType<game::Inventory>();
+    game::Weapon* pistol = inventory->Weapons().at(1);
+    auto* recoil = pistol->GetComponent<game::GunAnimations>();
+    ASSERT_NE(recoil, nullptr);
+    RunSeconds(0.3f);
+    ASSERT_EQ(inventory->CurrentWeapon(), pistol);
+    const float placed = pistol->GetTransform().LocalPosition().x;
+    EXPECT_GT(placed, 0.1f) << "the inventory moved it out to the spawn point";
+    EXPECT_FLOAT_EQ(recoil->StartPositionX(), placed);
+
+    for (int shot = 0; shot < 3; ++shot) {
+        int before = pistol->GetGun()->BulletsLeft();
+        pistol->GetGun()->Shoot();
+        ASSERT_EQ(pistol->GetGun()->BulletsLeft(), before - 1) << "the shot was fired";
+        RunFrames(2);
+        EXPECT_LT(pistol->GetTransform().LocalPosition().x, placed) << "kicked back";
+        RunSeconds(0.3f);
+        EXPECT_NEAR(pistol->GetTransform().LocalPosition().x, placed, 1e-4f) << "after shot " << shot;
+    }
+}
+
+// The real level with the analytics facade the start scene would have left behind.
+class CaveDeathTest : public CaveScenePlayerTest {
+protected:
+    std::shared_ptr<testsupport::FakeAnalyticsService> service = std::make_shared<testsupport::FakeAnalyticsService>();
+    testsupport::LogCapture log;
+
+    void BeforeLoad() override {
+        AnalyticsService::SetInstance(service);
+        LoadScene([](Scene& s) { s.CreateObject("Analytics").AddComponent<game::Analytics>(&game::LevelsConfig::Default()); });
+    }
+    void TearDown() override {
+        CaveScenePlayerTest::TearDown();
+        AnalyticsService::SetInstance(nullptr);
+    }
+    int Logged(const std::string& line) {
+        int n = 0;
+        for (const auto& info : log.Infos()) n += info == line;
+        return n;
+    }
+};
+
+TEST_F(CaveDeathTest, AFireHitAtOnePointKillsThePlayerOnce) {
+    GameObject& root = player->GetGameObject();
+    auto* health = root.GetComponent<game::PlayerHealth>();
+    auto* weaponHolder = root.GetComponentInChildren<game::PlayerWeaponHolder>();
+    auto* zone = root.GetComponentInChildren<game::PlayerInteractionZone>();
+    auto* director = scene->GetContainer().TryResolve<game::FollowCamera>();
+    ASSERT_NE(game::Analytics::Instance(), nullptr);
+    ASSERT_NE(zone, nullptr);
+    RunSeconds(0.3f);
+    game::LevelsConfig::Default().CurrentLevel = 4;
+    runData.Coins = 7;
+    runData.CurrentHP = 3;
+    int deaths = 0;
+    health->PlayerDead.Add([&] { ++deaths; });
+    int hpChanges = 0;
+    health->HpChanged.Add([&](int, int) { ++hpChanges; });
+    health->SetHP(1);
+    hpChanges = 0;
+
+    health->TakeDamage(1, game::DamageType::Fire);
+    EXPECT_EQ(health->HP(), 0);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(hpChanges, 2) << "the fire hit ended with its first, lethal part";
+    EXPECT_EQ(service->Events, std::vector<std::string>{"death_on_level_4"});
+    EXPECT_EQ(Logged("player dead"), 1);
+
+    // The run data is reset and the player stopped at once.
+    EXPECT_EQ(runData.CurrentHP, 10);
+    EXPECT_EQ(runData.MaxHP, 10);
+    EXPECT_EQ(runData.Coins, 0);
+    EXPECT_TRUE(runData.Weapons.empty());
+    EXPECT_FALSE(weaponHolder->Enabled());
+    EXPECT_FALSE(weaponHolder->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(root.GetComponent<CircleCollider2D>()->Enabled());
+    EXPECT_FALSE(root.GetComponent<game::PlayerMovement>()->Enabled());
+    EXPECT_FALSE(root.GetComponent<game::PlayerInput>()->Enabled());
+    EXPECT_FALSE(zone->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(root.ActiveSelf());
+
+    // Walking does nothing now, the death camera frames the player and the death plays.
+    Vector2 at = root.GetTransform().Position();
+    Input::PlayScript({{3, 1, 0}});
+    RunSeconds(1.9f);
+    EXPECT_LT(Vector2::Distance(root.GetTransform().Position(), at), 0.01f);
+    EXPECT_EQ(scene->System<CameraRig>().LiveCamera(), director->Death());
+    EXPECT_EQ(root.GetComponentInChildren<Animator>()->CurrentState(), "death");
+    EXPECT_EQ(Logged("death panel would open"), 0) << "not before 2 s";
+
+    // Later hits, burns and contacts change nothing.
+    health->TakeDamage(1);
+    health->TakeDamage(0, game::DamageType::Fire);
+    health->TakeHeal(2);
+    RunSeconds(0.2f);
+    EXPECT_EQ(Logged("death panel would open"), 1);
+    RunSeconds(3);
+    EXPECT_EQ(health->HP(), 0);
+    EXPECT_EQ(hpChanges, 2);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(service->Events.size(), 1u);
+    EXPECT_EQ(Logged("player dead"), 1);
+    EXPECT_EQ(Logged("death panel would open"), 1);
+    EXPECT_FALSE(log.ErrorContains("PlayerDeath"));
 }
 
 }  // namespace

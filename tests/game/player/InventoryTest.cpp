@@ -159,3 +159,40 @@ TEST_F(InventoryTest, ThePickaxeIsAddedIntoAnEmptyListAndSelected) {
 }
 
 }  // namespace
+
+#include "game/weapons/GunAnimations.h"
+
+namespace {
+
+// The recoil returns a gun to the spawn point the inventory moved it to, whether it first fires on a
+// later frame or before its first frame has come.
+TEST_F(InventoryTest, ARecoilReturnsTheGunToItsSpawnPoint) {
+    eng::Prefabs::Register("RecoilGun", [](GameObject& o) {
+        game::Weapon::Settings weapon;
+        weapon.Type = game::WeaponType::Range;
+        o.AddComponent<game::Weapon>(weapon);
+        o.AddComponent<game::Gun>();
+        o.AddComponent<game::GunAnimations>();
+    });
+    for (bool firstFrameFirst : {true, false}) {
+        SCOPED_TRACE(firstFrameFirst ? "after its first frame" : "before its first frame");
+        Build();
+        inventory->TakeWeapon("RecoilGun", 1);
+        ASSERT_TRUE(inventory->SelectWeapon(1));
+        if (firstFrameFirst) RunFrames(1);
+        auto* recoil = inventory->CurrentWeapon()->GetComponent<game::GunAnimations>();
+        Transform& gun = recoil->GetTransform();
+        const float placed = spawnPoint->GetTransform().LocalPosition().x;
+        ASSERT_FLOAT_EQ(gun.LocalPosition().x, placed);
+        for (int shot = 0; shot < 2; ++shot) {
+            recoil->RotateAndBack();
+            RunFrames(2);
+            EXPECT_LT(gun.LocalPosition().x, placed);
+            RunSeconds(0.3f);
+            EXPECT_NEAR(gun.LocalPosition().x, placed, 1e-4f);
+        }
+        EXPECT_FLOAT_EQ(recoil->StartPositionX(), placed);
+    }
+}
+
+}  // namespace

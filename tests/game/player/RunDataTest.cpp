@@ -8,6 +8,8 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerDataForSave.h"
+#include "game/player/PlayerDataManager.h"
+#include "game/player/PlayerDeath.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayersMoney.h"
 #include "game/skills/Bonus.h"
@@ -44,8 +46,12 @@ protected:
         runData.Coins = 9;
     }
 
+    // When set, the program's run-data manager holds this run data instead of the player's own link.
+    PlayerData* managedRunData = nullptr;
+
     void Build(bool loadWeapons = true) {
         LoadScene([&, loadWeapons](Scene& s) {
+            if (managedRunData) s.CreateObject("PlayerDataManager").AddComponent<game::PlayerDataManager>(managedRunData);
             AddInventory(s);
             auto& root = s.CreateObject("Player");
             health = &root.AddComponent<game::PlayerHealth>(game::PlayerHealth::Settings{false, 3});
@@ -54,6 +60,7 @@ protected:
             auto& arrow = pointer->AddComponent<game::HolePointer>();
             pointer->SetActive(false);
             player = &root.AddComponent<Player>(Player::Settings{loadWeapons, &runData, &arrow});
+            root.AddComponent<game::PlayerDeath>();
             // Listeners that subscribe at injection hear the start values.
             struct Listener : Component {
                 RunDataTest* test;
@@ -135,6 +142,51 @@ TEST_F(RunDataTest, TwoWeaponsOfOneRecordShareItsBullets) {
     player->SavePlayerStats();
     EXPECT_EQ(runData.Weapons, (std::vector<game::WeaponLoot*>{pistol.get(), pistol.get()}));
     EXPECT_EQ(pistol->Bullets(), 2);  // the later slot's count
+}
+
+// The level loads, saves and resets one run data: the manager's, whatever the scene's own link says.
+TEST_F(RunDataTest, LoadSaveAndDeathGoThroughTheOneManager) {
+    PlayerData managed;
+    managed.CurrentHP = 4;
+    managed.MaxHP = 8;
+    managed.Coins = 2;
+    managed.Weapons = {pistol.get()};
+    pistol->SetBullets(6);
+    managedRunData = &managed;
+    runData.Weapons = {rifle.get()};
+    const PlayerData sceneLinkBefore = runData;
+    Build();
+    ASSERT_NE(game::PlayerDataManager::Instance(), nullptr);
+    EXPECT_EQ(player->RunData(), &managed);
+    ASSERT_EQ(inventory->Weapons().size(), 2u);
+    EXPECT_EQ(inventory->Weapons()[1]->Loot(), pistol.get());
+    EXPECT_EQ(Bullets(1), 6);
+    EXPECT_EQ(health->HP(), 4);
+    EXPECT_EQ(money->Money(), 2);
+
+    inventory->Weapons()[1]->GetGun()->SetBulletsLeft(1);
+    health->SetHP(3);
+    money->AddMoney(5);
+    player->SavePlayerStats();
+    EXPECT_EQ(managed.CurrentHP, 3);
+    EXPECT_EQ(managed.Coins, 7);
+    EXPECT_EQ(managed.Weapons, (std::vector<game::WeaponLoot*>{pistol.get()}));
+    EXPECT_EQ(pistol->Bullets(), 1);
+    // The next level, made by the same program, starts from what was saved.
+    Build();
+    EXPECT_EQ(health->HP(), 3);
+    EXPECT_EQ(money->Money(), 7);
+    EXPECT_EQ(Bullets(1), 1);
+
+    // The death resets the same run data.
+    health->SetHP(1);
+    health->TakeDamage(1);
+    EXPECT_EQ(managed.CurrentHP, 10);
+    EXPECT_EQ(managed.Coins, 0);
+    EXPECT_TRUE(managed.Weapons.empty());
+    EXPECT_EQ(runData.CurrentHP, sceneLinkBefore.CurrentHP) << "the scene's own link is left alone";
+    EXPECT_EQ(runData.Coins, sceneLinkBefore.Coins);
+    EXPECT_EQ(runData.Weapons, sceneLinkBefore.Weapons);
 }
 
 TEST_F(RunDataTest, TheExitArrowWakesWhenTheExitAppears) {
