@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Object.h"
-#include "game/level/Interactible.h"
+#include "game/player/Interactible.h"
 
 namespace eng {
 class Collider2D;
@@ -21,7 +21,7 @@ public:
     // The exact line every exit logs when it is used.
     static constexpr const char* UsedLog = "exit used";
 
-    bool CanInteract() const override { return !_used; }
+    bool CanInteract() override { return !_used; }
     bool Used() const { return _used; }
     // The player that last entered the trigger, or null.
     Player* RememberedPlayer() const { return _player.Get(); }

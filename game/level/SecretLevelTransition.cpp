@@ -14,7 +14,7 @@ namespace game {
 
 int SecretLevelTransition::EnemiesOnMap() const { return _enemiesCounter ? _enemiesCounter->EnemiesOnMap() : 0; }
 
-bool SecretLevelTransition::CanInteract() const {
+bool SecretLevelTransition::CanInteract() {
     return LevelExit::CanInteract() && EnemiesOnMap() == 0 && !Buried();
 }
 

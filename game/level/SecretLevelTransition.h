@@ -34,7 +34,7 @@ public:
 
     // Only in a level cleared of enemies, and once the stone over it is mined away: the player's reach
     // is wider than a cell and would find the entrance through the rock.
-    bool CanInteract() const override;
+    bool CanInteract() override;
     bool Buried() const;
     void Interact(PlayerInteractionZone& interactionZone) override;
 

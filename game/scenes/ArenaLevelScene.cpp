@@ -19,15 +19,19 @@
 #include "game/level/FloorFill.h"
 #include "game/level/LevelTemplates.h"
 #include "game/level/TilesDrawer.h"
+#include "game/loot/LootTemplates.h"
+#include "game/scenes/InterfaceWidgets.h"
 #include "game/scenes/LevelExitObjects.h"
 #include "game/scenes/LevelSceneParts.h"
+#include "game/ui/CreditsFloatingPanel.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/weapons/WeaponPrefabs.h"
 
 namespace game {
 
 namespace {
-constexpr int LootCount = 10;
+// As in a cave: a boss drops loot, and the shop and the rooms may hold pickups.
+constexpr int LootCount = 40;
 }  // namespace
 
 ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const char* layout) {
@@ -43,7 +47,7 @@ ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const char* layout) {
     o.Switcher = &scene.CreateObject("SceneSwitcher").AddComponent<SceneSwitcher>(&levels);
     o.Counter = &scene.CreateObject("EnemiesCounter").AddComponent<EnemiesCounter>();
     auto& spawner = scene.CreateObject("EnemySpawner").AddComponent<EnemySpawner>();
-    o.Loot = &scene.CreateObject("LootPool").AddComponent<LootPool>(eng::Prefabs::Get(LevelTemplates::CrystalLoot), LootCount);
+    o.Loot = &scene.CreateObject("LootPool").AddComponent<LootPool>(eng::Prefabs::Get(LootTemplates::LootItem), LootCount);
     o.Panel = &AddSkillsPanel(scene);
 
     auto& floorObject = scene.CreateObject("Floor");
@@ -75,8 +79,13 @@ ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const char* layout) {
 
     AddLevelMusic(scene, levels);
 
+    eng::GameObject& safeArea = AddSafeCanvas(scene, "LevelCanvas");
+    o.Interact = &AddInteractButton(safeArea);
+    CreditsFloatingPanel& floatingCredits = AddCreditsFloatingPanel(safeArea);
+
     PlayerBuildSettings player;
     player.ArrowsPool = AddPlayerBulletPools(scene).Bullets;
+    player.FloatingCredits = &floatingCredits;
     o.Player = BuildPlayer(scene, player);
     o.Player.Root->GetTransform().SetPosition(Arena::WorldPoint(o.Layout->PlayerStart));
 
@@ -87,6 +96,7 @@ ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const char* layout) {
     levelLinks._lootPool = o.Loot;
     o.Installer = &installers.AddComponent<LevelInstaller>(levelLinks);
     UIInstaller::Links interfaceLinks;
+    interfaceLinks._interactButton = o.Interact;
     interfaceLinks._skillsPanel = o.Panel;
     installers.AddComponent<UIInstaller>(interfaceLinks);
     return o;

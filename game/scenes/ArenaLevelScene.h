@@ -11,6 +11,7 @@ namespace game {
 class Arena;
 class ArenaLayout;
 class EnemiesCounter;
+class InteractButton;
 class LevelInstaller;
 class LevelSettings;
 class LevelsConfig;
@@ -29,6 +30,7 @@ struct ArenaLevelObjects {
     EnemiesCounter* Counter = nullptr;
     LootPool* Loot = nullptr;
     SkillsPanel* Panel = nullptr;
+    InteractButton* Interact = nullptr;
     Arena* Room = nullptr;
     eng::Pathfinder* Pathfinder = nullptr;
     PlayerObjects Player;

@@ -24,6 +24,8 @@
 #include "game/level/LevelTransition.h"
 #include "game/level/MapGenerator.h"
 #include "game/level/TilesDrawer.h"
+#include "game/loot/LootTemplates.h"
+#include "game/scenes/InterfaceWidgets.h"
 #include "game/scenes/LevelExitObjects.h"
 #include "game/scenes/LevelSceneParts.h"
 #include "game/scenes/PlayerBuilder.h"
@@ -37,7 +39,8 @@ namespace game {
 namespace {
 
 constexpr int StoneEffectsCount = 10;
-constexpr int LootCount = 10;
+// Sized for the peak: ten enemies dying together with three drops each, and pickups left lying.
+constexpr int LootCount = 40;
 constexpr float StandInCameraSize = 7;
 
 EntityAudio::ClipSet Clips(std::initializer_list<const char*> names) {
@@ -72,7 +75,7 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     auto& pools = scene.CreateObject("Pools");
     o.StoneEffects = &pools.CreateChild("StoneEffectsPool")
                           .AddComponent<EffectsPool>(eng::Prefabs::Get(LevelTemplates::StoneHitEffect), StoneEffectsCount);
-    o.Loot = &pools.CreateChild("LootPool").AddComponent<LootPool>(eng::Prefabs::Get(LevelTemplates::CrystalLoot), LootCount);
+    o.Loot = &pools.CreateChild("LootPool").AddComponent<LootPool>(eng::Prefabs::Get(LootTemplates::LootItem), LootCount);
 
     auto& floorObject = scene.CreateObject("Floor");
     // Tile (x, y) centred on the world point (x, y), under the stone or floor of that cell.
@@ -117,6 +120,10 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     o.Camera = &scene.CreateObject("StandInCamera").AddComponent<eng::VirtualCamera>(view);
     o.Camera->SetLookAt(&o.PlayerStart->GetTransform());
 
+    eng::GameObject& safeArea = AddSafeCanvas(scene, "LevelCanvas");
+    o.Interact = &AddInteractButton(safeArea);
+    o.FloatingCredits = &AddCreditsFloatingPanel(safeArea);
+
     auto& installers = scene.CreateObject("Installers");
     LevelInstaller::Links levelLinks;
     levelLinks._caveGenerator = o.Map;
@@ -125,9 +132,10 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     levelLinks._hole = o.Hole;
     levelLinks._lootPool = o.Loot;
     o.Installer = &installers.AddComponent<LevelInstaller>(levelLinks);
-    UIInstaller::Links interfaceLinks;
-    interfaceLinks._skillsPanel = o.Panel;
-    installers.AddComponent<UIInstaller>(interfaceLinks);
+    UIInstaller::Links uiLinks;
+    uiLinks._interactButton = o.Interact;
+    uiLinks._skillsPanel = o.Panel;
+    installers.AddComponent<UIInstaller>(uiLinks);
     return o;
 }
 
@@ -137,6 +145,7 @@ void BuildCaveLevelScene(eng::Scene& scene) {
     PlayerBuildSettings player;
     player.Root = cave.PlayerStart;
     player.ArrowsPool = AddPlayerBulletPools(scene).Bullets;
+    player.FloatingCredits = cave.FloatingCredits;
     BuildPlayer(scene, player);
     cave.Camera->GetGameObject().SetActive(false);
 }

@@ -2,6 +2,7 @@
 #include "game/frame/LevelsConfig.h"
 #include "game/frame/SceneSwitcher.h"
 #include "game/scenes/InterfaceParts.h"
+#include "game/scenes/InterfaceWidgets.h"
 #include "game/scenes/RunStartStandIns.h"
 #include "game/scenes/SceneTitle.h"
 #include "game/scenes/Scenes.h"
@@ -15,23 +16,18 @@ SceneSwitcher& AddSwitcher(eng::Scene& scene) {
 }
 }  // namespace
 
-void BuildHubScene(eng::Scene& scene) {
-    SceneSwitcher& switcher = AddSwitcher(scene);
-    AddSceneTitle(scene, "The hub");
-    AddStartRunButton(scene, switcher);
-}
 
 void BuildTutorialScene(eng::Scene& scene) {
     SceneSwitcher& switcher = AddSwitcher(scene);
     AddSceneTitle(scene, "Tutorial");
-    AddTutorialStandIn(scene, switcher);
+    AddTutorialStandIn(AddSafeCanvas(scene, "TutorialCanvas"), switcher);
 }
 
 // Nothing leads out of it.
 void BuildFinalScene(eng::Scene& scene) {
-    auto& canvas = AddCanvas(scene, "FinalCanvas");
-    AddTranslatedLabel(canvas, "TheEnd", "TheEnd", {{0.5f, 0.5f}, {1000, 120}, {0, 60}}, 88);
-    AddTranslatedLabel(canvas, "ThanksForPlaying", "ThanksForPlaying", {{0.5f, 0.5f}, {1000, 60}, {0, -40}}, 36);
+    auto& safe = AddSafeCanvas(scene, "FinalCanvas");
+    AddTranslatedLabel(safe, "TheEnd", "TheEnd", {{0.5f, 0.5f}, {1000, 120}, {0, 60}}, 88);
+    AddTranslatedLabel(safe, "ThanksForPlaying", "ThanksForPlaying", {{0.5f, 0.5f}, {1000, 60}, {0, -40}}, 36);
 }
 
 }  // namespace game

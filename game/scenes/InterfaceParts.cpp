@@ -2,7 +2,6 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -16,24 +15,18 @@ const eng::Color CaptionColor{0.1f, 0.07f, 0.04f, 1};
 constexpr float CaptionSize = 34;
 }  // namespace
 
-eng::GameObject& AddCanvas(eng::Scene& scene, const std::string& name, int sortingOrder) {
-    eng::GameObject& canvas = scene.CreateObject(name);
-    canvas.AddComponent<eng::Canvas>(sortingOrder);
-    return canvas;
-}
-
-eng::Text& AddTranslatedLabel(eng::GameObject& canvas, const std::string& name, const std::string& key,
+eng::Text& AddTranslatedLabel(eng::GameObject& parent, const std::string& name, const std::string& key,
                               const WidgetPlace& place, float fontSize) {
-    eng::GameObject& label = canvas.GetScene().CreateObject(name, &canvas.GetTransform());
+    eng::GameObject& label = parent.GetScene().CreateObject(name, &parent.GetTransform());
     eng::RectTransform::AddAnchored(label, place.Anchor, place.Size, place.Position);
     auto& text = label.AddComponent<eng::Text>("", fontSize);
     label.AddComponent<LocalizationText>(key);
     return text;
 }
 
-eng::Button& AddTranslatedButton(eng::GameObject& canvas, const std::string& name, const std::string& key,
+eng::Button& AddTranslatedButton(eng::GameObject& parent, const std::string& name, const std::string& key,
                                  const WidgetPlace& place) {
-    eng::GameObject& object = canvas.GetScene().CreateObject(name, &canvas.GetTransform());
+    eng::GameObject& object = parent.GetScene().CreateObject(name, &parent.GetTransform());
     eng::RectTransform::AddAnchored(object, place.Anchor, place.Size, place.Position);
     object.AddComponent<eng::Image>(nullptr, ButtonColor);
     auto& button = object.AddComponent<eng::Button>();

@@ -6,7 +6,6 @@
 namespace eng {
 class Button;
 class GameObject;
-class Scene;
 class Text;
 }  // namespace eng
 
@@ -20,13 +19,11 @@ struct WidgetPlace {
     eng::Vector2 Position{};
 };
 
-// A canvas over the world for a scene's labels and buttons.
-eng::GameObject& AddCanvas(eng::Scene& scene, const std::string& name, int sortingOrder = 0);
-// A fixed label translated by the game's own table from `key`.
-eng::Text& AddTranslatedLabel(eng::GameObject& canvas, const std::string& name, const std::string& key,
+// A fixed label translated by the game's own table from `key`, on a canvas or a panel of one.
+eng::Text& AddTranslatedLabel(eng::GameObject& parent, const std::string& name, const std::string& key,
                               const WidgetPlace& place, float fontSize = 32);
 // A button with a caption translated from `key`.
-eng::Button& AddTranslatedButton(eng::GameObject& canvas, const std::string& name, const std::string& key,
+eng::Button& AddTranslatedButton(eng::GameObject& parent, const std::string& name, const std::string& key,
                                  const WidgetPlace& place);
 
 }  // namespace game

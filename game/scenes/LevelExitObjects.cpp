@@ -48,16 +48,13 @@ LevelTransition& AddLevelTransition(eng::Scene& scene, const LevelTransition::Se
 SecretLevelTransition& AddSecretLevelTransition(eng::Scene& scene, const SecretLevelTransition::Settings& settings) {
     eng::GameObject& entrance = ExitObject(scene, "SecretLevelTransition", "exit_caves_0", {}, true);
     auto& transition = entrance.AddComponent<SecretLevelTransition>(settings);
-    transition.InteractibleType = InteractibleType::SecretLevel;
     entrance.SetActive(false);
     return transition;
 }
 
 SecretLevelExit& AddSecretLevelExit(eng::Scene& scene, const SecretLevelExit::Settings& settings, eng::Vector2 position) {
     eng::GameObject& exit = ExitObject(scene, "SecretLevelExit", "exit_secret_0", position, false);
-    auto& transition = exit.AddComponent<SecretLevelExit>(settings);
-    transition.InteractibleType = InteractibleType::SecretLevel;
-    return transition;
+    return exit.AddComponent<SecretLevelExit>(settings);
 }
 
 BossTransition& AddBossTransition(eng::Scene& scene, const BossTransition::Settings& settings, eng::Vector2 position) {

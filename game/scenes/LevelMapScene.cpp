@@ -14,6 +14,7 @@
 #include "game/level/LevelTemplates.h"
 #include "game/player/TransitionCharacter.h"
 #include "game/scenes/InterfaceParts.h"
+#include "game/scenes/InterfaceWidgets.h"
 #include "game/scenes/Scenes.h"
 #include "game/ui/LocalizationManager.h"
 
@@ -106,8 +107,8 @@ void BuildLevelMapScene(eng::Scene& scene) {
     camera.GetTransform().SetPosition({area.x + area.width / 2 - 0.5f, area.y + area.height / 2 - 0.5f});
     camera.AddComponent<eng::VirtualCamera>(view);
 
-    auto& canvas = AddCanvas(scene, "MapCanvas");
-    if (current) AddTranslatedLabel(canvas, "Location", ToString(current->LevelType), {{0.5f, 1}, {800, 80}, {0, -70}}, 56);
+    auto& safe = AddSafeCanvas(scene, "MapCanvas");
+    if (current) AddTranslatedLabel(safe, "Location", ToString(current->LevelType), {{0.5f, 1}, {800, 80}, {0, -70}}, 56);
 }
 
 }  // namespace game

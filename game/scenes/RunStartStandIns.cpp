@@ -12,16 +12,14 @@ namespace {
 const WidgetPlace ButtonPlace{{0.5f, 0}, {360, 84}, {0, 120}};
 }
 
-void AddTutorialStandIn(eng::Scene& scene, SceneSwitcher& switcher) {
-    auto& canvas = AddCanvas(scene, "TutorialCanvas", 1);
-    auto& tutorial = canvas.AddComponent<TutorialStandIn>(TutorialStandIn::Settings{&switcher});
-    AddTranslatedButton(canvas, "ContinueButton", "Continue", ButtonPlace).OnClick.Add(&tutorial, &TutorialStandIn::Finish);
+void AddTutorialStandIn(eng::GameObject& safePanel, SceneSwitcher& switcher) {
+    auto& tutorial = safePanel.AddComponent<TutorialStandIn>(TutorialStandIn::Settings{&switcher});
+    AddTranslatedButton(safePanel, "ContinueButton", "Continue", ButtonPlace).OnClick.Add(&tutorial, &TutorialStandIn::Finish);
 }
 
-void AddStartRunButton(eng::Scene& scene, SceneSwitcher& switcher) {
-    auto& canvas = AddCanvas(scene, "RunStartCanvas", 1);
-    auto& starter = canvas.AddComponent<RunStarter>(RunStarter::Settings{&switcher});
-    AddTranslatedButton(canvas, "StartRunButton", "Play", ButtonPlace).OnClick.Add(&starter, &RunStarter::StartRun);
+void AddStartRunButton(eng::GameObject& safePanel, SceneSwitcher& switcher) {
+    auto& starter = safePanel.AddComponent<RunStarter>(RunStarter::Settings{&switcher});
+    AddTranslatedButton(safePanel, "StartRunButton", "Play", ButtonPlace).OnClick.Add(&starter, &RunStarter::StartRun);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
 namespace eng {
-class Scene;
+class GameObject;
 }
 
 namespace game {
@@ -9,8 +9,9 @@ namespace game {
 class SceneSwitcher;
 
 // Stand-ins that make a run playable from the first start until the tutorial and the hub's panels
-// exist: the tutorial's continue button (it also leads on by itself), and the hub's start-run button.
-void AddTutorialStandIn(eng::Scene& scene, SceneSwitcher& switcher);
-void AddStartRunButton(eng::Scene& scene, SceneSwitcher& switcher);
+// exist, on a scene's safe panel: the tutorial's continue button (the stand-in also leads on by
+// itself), and the hub's start-run button.
+void AddTutorialStandIn(eng::GameObject& safePanel, SceneSwitcher& switcher);
+void AddStartRunButton(eng::GameObject& safePanel, SceneSwitcher& switcher);
 
 }  // namespace game

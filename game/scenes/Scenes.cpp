@@ -10,6 +10,7 @@
 #include "game/frame/LevelsMap.h"
 #include "game/level/ArenaLayout.h"
 #include "game/level/LevelTemplates.h"
+#include "game/loot/LootTemplates.h"
 
 namespace game {
 
@@ -71,6 +72,7 @@ void ValidateLevelScenes() {
 
 void RegisterScenes() {
     LevelTemplates::Register();
+    LootTemplates::Register();
     auto& sm = eng::SceneManager::Instance();
     sm.Register(BuildIndex::Start, "Start", BuildStartScene);
     sm.Register(BuildIndex::MainMenu, "Hub", BuildHubScene);

@@ -80,7 +80,7 @@ protected:
         player->GetTransform().SetPosition(exit.GetTransform().Position() - eng::Vector2{dx, 0});
         RunFrames(3);
     }
-    PlayerInteractionZone& Zone() const { return *room.Player.Root->GetComponentInChildren<PlayerInteractionZone>(); }
+    PlayerInteractionZone& Zone() const { return *room.Player.Root->GetComponentInChildren<PlayerInteractionZone>(true); }
     PlayerHealth& Health() const { return *room.Player.Health; }
     void Kill() {
         Health().SetHP(1);
@@ -172,7 +172,7 @@ TEST_P(EachExitTest, ADeadPlayerCannotLeaveAndDyingOnTheWayOutCancelsTheWay) {
     LevelExit& exit = Show(GetParam().Exit(*this));
     Kill();
     exit.Interact(Zone());
-    EXPECT_TRUE(Zone().Enabled()) << "nothing happened";
+    EXPECT_FALSE(exit.Used()) << "nothing happened";
     RunSeconds(1.5f);
     ASSERT_EQ(ActiveIndex(), LevelScene);
 

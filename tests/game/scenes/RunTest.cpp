@@ -23,6 +23,7 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionZone.h"
 #include "game/scenes/Scenes.h"
+#include "game/ui/InteractButton.h"
 #include "support/GameSceneTest.h"
 
 using namespace game;
@@ -58,7 +59,6 @@ protected:
     }
 
     Player& ThePlayer() const { return *Active().FindObjectOfType<Player>(); }
-    PlayerInteractionZone& Zone() const { return *Active().FindObjectOfType<PlayerInteractionZone>(); }
 
     // Holds the stick towards a point until the player stands on it or the scene changes.
     void WalkTo(eng::Vector2 target, float maxSeconds = 12) {
@@ -73,10 +73,13 @@ protected:
         if (ActiveIndex() == scene) RunFrames(2);
     }
 
-    // What the interact button does with the exit in reach.
+    // Taps the interact button, which the reach shows with the exit it touches.
     void PressInteract(LevelExit& exit) {
-        ASSERT_TRUE(exit.CanInteract());
-        exit.Interact(Zone());
+        auto* button = Active().FindObjectOfType<InteractButton>(true);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->GetGameObject().ActiveInHierarchy()) << "no button in reach of " << exit.Name();
+        ASSERT_EQ(button->CurrentInteractible(), &exit);
+        Tap(button->GetGameObject().Name);
     }
 
     // Leaves the level the map has just loaded, the way each kind of level is left.
@@ -96,7 +99,7 @@ protected:
                 exit->GetGameObject().SetActive(true);
                 RunFrames(2);
                 PressInteract(*exit);
-                RunSeconds(1.1f);
+                RunSeconds(1.0f);
                 if (!settings.HasSecretRoom()) break;
                 ASSERT_EQ(ActiveIndex(), settings.SecretRoomId());
                 RunFrames(1);
