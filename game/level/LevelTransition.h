@@ -5,10 +5,6 @@
 
 namespace game {
 
-class LevelsConfig;
-class SceneSwitcher;
-class SkillsPanel;
-
 // The level's exit: hidden until the last enemy is gone. Used, the player spins away, the level ends
 // and the skill-card panel leads on to the map of levels.
 class LevelTransition : public SpinningExit {
@@ -16,11 +12,7 @@ public:
     static constexpr int ExtraMoneyOnLevelEnd = 5;
     static constexpr float ChangeLevelDelay = 1;
 
-    struct Settings {
-        game::SceneSwitcher* SceneSwitcher = nullptr;
-        SkillsPanel* SkillPanel = nullptr;
-        LevelsConfig* Levels = nullptr;
-    };
+    using Settings = PanelExitSettings;
 
     LevelTransition() = default;
     explicit LevelTransition(Settings settings) : _settings(settings) {}

@@ -6,10 +6,6 @@
 
 namespace game {
 
-class LevelsConfig;
-class SceneSwitcher;
-class SkillsPanel;
-
 // The secret entrance, hidden under a stone of the cave. Once no enemy is left it leads, through the
 // skill-card panel, into the level's secret room.
 class SecretLevelTransition : public SpinningExit {
@@ -17,11 +13,7 @@ public:
     static constexpr int ExtraMoneyOnLevelEnd = 5;
     static constexpr float ChangeLevelDelay = 1;
 
-    struct Settings {
-        game::SceneSwitcher* SceneSwitcher = nullptr;
-        SkillsPanel* SkillPanel = nullptr;
-        LevelsConfig* Levels = nullptr;
-    };
+    using Settings = PanelExitSettings;
 
     SecretLevelTransition() = default;
     explicit SecretLevelTransition(Settings settings) : _settings(settings) {}

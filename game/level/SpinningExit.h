@@ -7,6 +7,17 @@
 
 namespace game {
 
+class LevelsConfig;
+class SceneSwitcher;
+class SkillsPanel;
+
+// What the exits that end a cave level through the skill-card panel are linked to in the scene.
+struct PanelExitSettings {
+    game::SceneSwitcher* SceneSwitcher = nullptr;
+    SkillsPanel* SkillPanel = nullptr;
+    LevelsConfig* Levels = nullptr;
+};
+
 // The exits of the caves and their secret rooms: the player who uses one spins and shrinks away and
 // can no longer move or use things while the scene changes.
 class SpinningExit : public LevelExit {
