@@ -16,7 +16,6 @@ SceneSwitcher& AddSwitcher(eng::Scene& scene) {
 }
 }  // namespace
 
-
 void BuildTutorialScene(eng::Scene& scene) {
     SceneSwitcher& switcher = AddSwitcher(scene);
     AddSceneTitle(scene, "Tutorial");

@@ -1,14 +1,12 @@
 #include "game/scenes/Scenes.h"
 
 #include <functional>
+#include <string>
 
-#include "engine/anim/AnimatorController.h"
 #include "engine/core/Assets.h"
 #include "engine/core/SceneManager.h"
 #include "game/frame/BuildIndex.h"
 #include "game/frame/LevelsConfig.h"
-#include "game/frame/LevelsMap.h"
-#include "game/level/ArenaLayout.h"
 #include "game/level/LevelTemplates.h"
 #include "game/loot/LootTemplates.h"
 
@@ -61,13 +59,6 @@ void CheckLevelScenes(const LevelsConfig& chain, const std::string& chainFile) {
             throw eng::AssetError(chainFile, field + "._hasSecretRoom",
                                   "a level with a secret room needs a next level of the same type");
     }
-}
-
-void ValidateLevelScenes() {
-    CheckLevelScenes(LevelsConfig::Default(), "levels/LevelsConfig");
-    LevelsMap::Default();
-    for (const char* layout : {ShopLayout, BossArenaLayout, SecretRoomLayout}) eng::Assets::Get<ArenaLayout>(layout);
-    eng::Assets::Get<eng::AnimatorController>("animations/LevelExit");
 }
 
 void RegisterScenes() {

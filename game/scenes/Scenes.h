@@ -20,8 +20,6 @@ std::optional<LevelSceneKind> LevelSceneKindOf(int buildIndex);
 // Every scene a chain names must be a level scene of the right kind; throws AssetError naming the
 // chain's `file` and the field at fault.
 void CheckLevelScenes(const LevelsConfig& chain, const std::string& file);
-// Checks the shipped chain and loads the data the level scenes and the map of levels are built from.
-void ValidateLevelScenes();
 
 // The rooms of the hand-made level scenes (assets/levels/arenas).
 constexpr const char* ShopLayout = "levels/arenas/Shop";
