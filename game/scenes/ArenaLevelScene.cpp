@@ -20,10 +20,8 @@
 #include "game/level/LevelTemplates.h"
 #include "game/level/TilesDrawer.h"
 #include "game/loot/LootTemplates.h"
-#include "game/scenes/InterfaceWidgets.h"
 #include "game/scenes/LevelExitObjects.h"
 #include "game/scenes/LevelSceneParts.h"
-#include "game/ui/CreditsFloatingPanel.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/weapons/WeaponPrefabs.h"
 
@@ -34,18 +32,19 @@ namespace {
 constexpr int LootCount = 40;
 }  // namespace
 
-ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const char* layout) {
+ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const ArenaLevelSettings& settings) {
     ArenaLevelObjects o;
     LevelsConfig& levels = LevelsConfig::Default();
-    MatchLevelToScene(levels, scene.BuildIndex());
     o.Levels = &levels;
     o.Level = levels.TryCurrentLevelSettings();
     if (!o.Level) eng::Log::Error("no current level for the room of scene " + std::to_string(scene.BuildIndex()));
-    o.Layout = &eng::Assets::Get<ArenaLayout>(layout);
+    o.Layout = &eng::Assets::Get<ArenaLayout>(settings.Layout);
 
     scene.CreateObject("LocalizationManager").AddComponent<LocalizationManager>();
     o.Switcher = &scene.CreateObject("SceneSwitcher").AddComponent<SceneSwitcher>(&levels);
-    o.Counter = &scene.CreateObject("EnemiesCounter").AddComponent<EnemiesCounter>();
+    EnemiesCounter::Settings counter;
+    counter.IsBossLevel = settings.IsBossLevel;
+    o.Counter = &scene.CreateObject("EnemiesCounter").AddComponent<EnemiesCounter>(counter);
     auto& spawner = scene.CreateObject("EnemySpawner").AddComponent<EnemySpawner>();
     o.Loot = &scene.CreateObject("LootPool").AddComponent<LootPool>(eng::Prefabs::Get(LootTemplates::LootItem), LootCount);
     o.Panel = &AddSkillsPanel(scene);
@@ -79,13 +78,11 @@ ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const char* layout) {
 
     AddLevelMusic(scene, levels);
 
-    eng::GameObject& safeArea = AddSafeCanvas(scene, "LevelCanvas");
-    o.Interact = &AddInteractButton(safeArea);
-    CreditsFloatingPanel& floatingCredits = AddCreditsFloatingPanel(safeArea);
+    o.Hud = BuildLevelHud(scene, LevelHudSettings{o.Switcher});
 
     PlayerBuildSettings player;
     player.ArrowsPool = AddPlayerBulletPools(scene).Bullets;
-    player.FloatingCredits = &floatingCredits;
+    player.FloatingCredits = o.Hud.CreditsPanel;
     o.Player = BuildPlayer(scene, player);
     o.Player.Root->GetTransform().SetPosition(Arena::WorldPoint(o.Layout->PlayerStart));
 
@@ -95,8 +92,7 @@ ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const char* layout) {
     levelLinks._enemySpawner = &spawner;
     levelLinks._lootPool = o.Loot;
     o.Installer = &installers.AddComponent<LevelInstaller>(levelLinks);
-    UIInstaller::Links interfaceLinks;
-    interfaceLinks._interactButton = o.Interact;
+    UIInstaller::Links interfaceLinks = o.Hud.InstallerLinks();
     interfaceLinks._skillsPanel = o.Panel;
     installers.AddComponent<UIInstaller>(interfaceLinks);
     return o;

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/scenes/LevelHud.h"
 #include "game/scenes/PlayerBuilder.h"
 
 namespace eng {
@@ -11,7 +12,6 @@ namespace game {
 class Arena;
 class ArenaLayout;
 class EnemiesCounter;
-class InteractButton;
 class LevelInstaller;
 class LevelSettings;
 class LevelsConfig;
@@ -30,15 +30,20 @@ struct ArenaLevelObjects {
     EnemiesCounter* Counter = nullptr;
     LootPool* Loot = nullptr;
     SkillsPanel* Panel = nullptr;
-    InteractButton* Interact = nullptr;
     Arena* Room = nullptr;
     eng::Pathfinder* Pathfinder = nullptr;
     PlayerObjects Player;
+    LevelHudObjects Hud;
+};
+
+struct ArenaLevelSettings {
+    const char* Layout = "";  // an arena layout asset
+    bool IsBossLevel = false;  // the enemies' count opens no exit
 };
 
 // A level in a hand-made room (shop, boss arena, secret room): installers, pools, the room's floor,
-// walls and path-finding grid in the current level's look, its music, and the player on its start
-// cell. `layout` names an arena layout asset.
-ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const char* layout);
+// walls and path-finding grid in the current level's look, its music, its interface and the player on
+// its start cell.
+ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const ArenaLevelSettings& settings);
 
 }  // namespace game

@@ -9,7 +9,7 @@
 namespace game {
 
 void BuildBossLevelScene(eng::Scene& scene, const BossLevel& boss) {
-    ArenaLevelObjects arena = BuildArenaLevel(scene, BossArenaLayout);
+    ArenaLevelObjects arena = BuildArenaLevel(scene, {BossArenaLayout, true});
     BossTransition::Settings exit;
     exit.Levels = arena.Levels;
     exit.SceneSwitcher = arena.Switcher;

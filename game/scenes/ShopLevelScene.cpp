@@ -8,7 +8,7 @@
 namespace game {
 
 void BuildShopLevelScene(eng::Scene& scene) {
-    ArenaLevelObjects arena = BuildArenaLevel(scene, ShopLayout);
+    ArenaLevelObjects arena = BuildArenaLevel(scene, {ShopLayout});
     AddShopTransition(scene, {arena.Levels, arena.Switcher}, Arena::WorldPoint(arena.Layout->ExitPoints.front()));
 }
 

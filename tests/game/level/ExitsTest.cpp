@@ -52,7 +52,7 @@ protected:
         LoadScene(
             [this, lastBossExit](eng::Scene& scene) {
                 scene.CreateObject("Analytics").AddComponent<Analytics>(&levels);
-                ArenaLevelObjects arena = BuildArenaLevel(scene, SecretRoomLayout);
+                ArenaLevelObjects arena = BuildArenaLevel(scene, {SecretRoomLayout});
                 room = arena;
                 hole = &AddLevelTransition(scene, {arena.Switcher, arena.Panel, &levels});
                 entrance = &AddSecretLevelTransition(scene, {arena.Switcher, arena.Panel, &levels});

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <deque>
+#include <map>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Random.h"
@@ -14,24 +17,30 @@
 #include "game/Game.h"
 #include "game/frame/BuildIndex.h"
 #include "game/frame/LevelsConfig.h"
+#include "game/enemies/EnemiesCounter.h"
+#include "game/enemies/Enemy.h"
 #include "game/level/BossTransition.h"
 #include "game/level/LevelTransition.h"
+#include "game/level/MapGenerator.h"
 #include "game/level/SecretLevelExit.h"
 #include "game/level/SecretLevelTransition.h"
 #include "game/level/ShopTransition.h"
+#include "game/level/Stone.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionZone.h"
 #include "game/scenes/Scenes.h"
 #include "game/ui/InteractButton.h"
 #include "support/GameSceneTest.h"
+#include "support/Pilot.h"
 
 using namespace game;
 using testsupport::LogCapture;
 
 namespace {
 
-// The whole program from its first start, played through the interface and the movement input.
+// The whole program from its first start, played through the interface and the movement input: the
+// buttons are tapped, the player is walked along the path-finding grid.
 class RunTest : public testsupport::GameSceneTest {
 protected:
     void SetUp() override {
@@ -58,21 +67,6 @@ protected:
         RunFrames(1);
     }
 
-    Player& ThePlayer() const { return *Active().FindObjectOfType<Player>(); }
-
-    // Holds the stick towards a point until the player stands on it or the scene changes.
-    void WalkTo(eng::Vector2 target, float maxSeconds = 12) {
-        const int scene = ActiveIndex();
-        for (float t = 0; t < maxSeconds && ActiveIndex() == scene; t += 0.02f) {
-            eng::Vector2 delta = target - ThePlayer().GetTransform().Position();
-            if (delta.Magnitude() < 0.15f) break;
-            eng::Input::SetGamepadStick(delta.Magnitude() > 1 ? delta.Normalized() : delta);
-            RunFrames(1);
-        }
-        eng::Input::SetGamepadStick({});
-        if (ActiveIndex() == scene) RunFrames(2);
-    }
-
     // Taps the interact button, which the reach shows with the exit it touches.
     void PressInteract(LevelExit& exit) {
         auto* button = Active().FindObjectOfType<InteractButton>(true);
@@ -82,39 +76,98 @@ protected:
         Tap(button->GetGameObject().Name);
     }
 
+    // Kills what is left of the level's enemies. The fight itself is the enemies' own test; here the
+    // run only has to get through, and the counter and the exit are the real ones.
+    void ClearEnemies(testsupport::Pilot& pilot) {
+        auto* counter = Active().FindObjectOfType<EnemiesCounter>();
+        for (int round = 0; round < 20 && counter->EnemiesOnMap() > 0; ++round) {
+            for (Enemy* enemy : Active().FindObjectsOfType<Enemy>(true))
+                if (!enemy->IsDead()) enemy->TakeDamage(1000);
+            pilot.Wait(0.5f);
+        }
+        ASSERT_EQ(counter->EnemiesOnMap(), 0);
+    }
+
+    // Mines the way from the nearest floor to the cell at `to`, as the pickaxe would stone by stone.
+    void MineTo(eng::Vector2 to, testsupport::Pilot& pilot) {
+        MapGenerator& map = *Active().FindObjectOfType<MapGenerator>();
+        const MapGrid& grid = map.Map();
+        const Coord target{static_cast<int>(std::lround(to.x)), static_cast<int>(std::lround(to.y))};
+        std::map<std::pair<int, int>, Coord> from;
+        std::deque<Coord> open{target};
+        from[{target.tileX, target.tileY}] = target;
+        Coord floor = target;
+        while (!open.empty()) {
+            Coord c = open.front();
+            open.pop_front();
+            if (grid(c.tileX, c.tileY) == MapGrid::Floor) {
+                floor = c;
+                break;
+            }
+            for (Coord d : {Coord{1, 0}, Coord{-1, 0}, Coord{0, 1}, Coord{0, -1}}) {
+                Coord n{c.tileX + d.tileX, c.tileY + d.tileY};
+                if (map.IsUnbreakableCell(n.tileX, n.tileY) || from.contains({n.tileX, n.tileY})) continue;
+                from[{n.tileX, n.tileY}] = c;
+                open.push_back(n);
+            }
+        }
+        // Wide enough for the body: the cells of the way and their neighbours.
+        for (Coord c = from[{floor.tileX, floor.tileY}];; c = from[{c.tileX, c.tileY}]) {
+            for (Coord d : {Coord{0, 0}, Coord{1, 0}, Coord{-1, 0}, Coord{0, 1}, Coord{0, -1}})
+                if (Stone* stone = map.StoneAt(c.tileX + d.tileX, c.tileY + d.tileY);
+                    stone && !map.IsUnbreakableCell(c.tileX + d.tileX, c.tileY + d.tileY))
+                    stone->TakeDamage(stone->MaxHp());
+            pilot.Wait(0.25f);  // a pickaxe's pace, which the stones' hit effects are sized for
+            if (c.tileX == target.tileX && c.tileY == target.tileY) break;
+        }
+        pilot.Wait(1.2f);  // the path-finding grid takes the tunnel in
+    }
+
     // Leaves the level the map has just loaded, the way each kind of level is left.
     void LeaveLevel(int level) {
         const LevelSettings& settings = *levels.Levels()[level];
+        testsupport::Pilot pilot(Active());
+        pilot.Wait(0.3f);
         switch (*LevelSceneKindOf(settings.LevelBuildId())) {
             case LevelSceneKind::Cave: {
-                LevelExit* exit = nullptr;
-                // Stand-ins for the cave's own work until the enemies and the secret entrance's
-                // placement are built: the cleared level shows its exit at the player's feet.
-                if (settings.HasSecretRoom()) {
-                    exit = Active().FindObjectOfType<SecretLevelTransition>(true);
-                } else {
-                    exit = Active().FindObjectOfType<LevelTransition>(true);
+                ClearEnemies(pilot);
+                if (!settings.HasSecretRoom()) {
+                    // The cleared level shows its exit at the player's feet.
+                    auto* hole = Active().FindObjectOfType<LevelTransition>(true);
+                    pilot.Fly([&] { return hole->GetGameObject().ActiveSelf(); }, 3);
+                    pilot.Wait(0.1f);
+                    PressInteract(*hole);
+                    pilot.Wait(1.0f);
+                    break;
                 }
-                exit->GetTransform().SetPosition(ThePlayer().GetTransform().Position());
-                exit->GetGameObject().SetActive(true);
-                RunFrames(2);
-                PressInteract(*exit);
-                RunSeconds(1.0f);
-                if (!settings.HasSecretRoom()) break;
+                auto* entrance = Active().FindObjectOfType<SecretLevelTransition>();
+                ASSERT_NE(entrance, nullptr) << "the cave hides its secret entrance under a stone";
+                MineTo(entrance->GetTransform().Position(), pilot);
+                ASSERT_TRUE(pilot.GoTo(entrance->GetTransform().Position()));
+                ASSERT_TRUE(pilot.FlyToDestination(30));
+                pilot.Stop();
+                pilot.Wait(0.1f);
+                PressInteract(*entrance);
+                pilot.Wait(1.0f);
                 ASSERT_EQ(ActiveIndex(), settings.SecretRoomId());
-                RunFrames(1);
+                testsupport::Pilot roomPilot(Active());
                 auto* roomExit = Active().FindObjectOfType<SecretLevelExit>();
-                WalkTo(roomExit->GetTransform().Position());
+                ASSERT_TRUE(roomPilot.GoTo(roomExit->GetTransform().Position()));
+                roomPilot.Fly([&] { return Active().FindObjectOfType<InteractButton>() != nullptr; }, 10);
+                roomPilot.Stop();
                 PressInteract(*roomExit);
                 RunSeconds(0.3f);
                 break;
             }
             case LevelSceneKind::Shop:
-                WalkTo(Active().FindObjectOfType<ShopTransition>()->GetTransform().Position());
+                pilot.GoTo(Active().FindObjectOfType<ShopTransition>()->GetTransform().Position());
+                pilot.Fly([&] { return ActiveIndex() != settings.LevelBuildId(); }, 10);
                 break;
             case LevelSceneKind::Boss: {
                 auto* exit = Active().FindObjectOfType<BossTransition>();
-                WalkTo(exit->GetTransform().Position());
+                pilot.GoTo(exit->GetTransform().Position());
+                pilot.Fly([&] { return Active().FindObjectOfType<InteractButton>() != nullptr; }, 10);
+                pilot.Stop();
                 PressInteract(*exit);
                 RunFrames(1);
                 break;
