@@ -10,10 +10,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/SpriteLibrary.h"
-#include "game/Game.h"
-#include "game/frame/LevelsConfig.h"
 #include "game/level/MapGenerator.h"
-#include "support/GameTestSupport.h"
+#include "support/GameSceneTest.h"
 
 using namespace eng;
 
@@ -29,14 +27,13 @@ public:
     size_t Gathered = 0;
 };
 
-class HeadlessCaveLevel : public testsupport::SceneTest {
+class HeadlessCaveLevel : public testsupport::GameSceneTest {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
+        GameSceneTest::SetUp();
         Input::Reset();
         Random::InitState(5);
-        game::LevelsConfig::Default().CurrentLevel = 0;
-        game::RegisterGame();
+        levels.CurrentLevel = 0;
         SpriteLibrary::EnsureLoaded();
         auto backend = std::make_unique<NullBackend>(1280, 720);
         backend->SetTakesDraws(false);
@@ -47,7 +44,7 @@ protected:
     }
     void TearDown() override {
         Input::Reset();
-        SceneTest::TearDown();
+        GameSceneTest::TearDown();
         Graphics::SetBackend(nullptr);
     }
 };
