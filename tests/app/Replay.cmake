@@ -40,12 +40,14 @@ endfunction()
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-# Into a wall and along it; a zigzag through the cave; a diagonal dash and back.
-compare(wall 5 "-1,0,10")
+# Armed, the player shoots the enemies as it goes: a zigzag through the cave; a diagonal dash and back.
 compare(zigzag 1 "0,1,3|1,0,4|0,-1,3")
 compare(dash 9 "1,1,2|-1,0.5,6")
+# With the pickaxe only, into a wall and along it.
+use_unarmed_miner()
+compare(wall 5 "-1,0,10")
 
-# The runs must have mined, or the caves say nothing.
+# That run must have mined, or its caves say nothing.
 run_cavebound(--headless --scene 2 --seed 5 --frames 1 --data-dir "${WORK}/untouched" --dump-map "${WORK}/untouched.txt")
 file(READ "${WORK}/untouched.txt" untouched)
 file(READ "${WORK}/wall_fast.txt" mined)
