@@ -35,20 +35,34 @@ foreach(scene 2 8)
   endif()
 endforeach()
 
-# Seed 22 of the snow scene puts enemies below the start: the player walks down into them, its
-# pickaxe fells one of the enemies that come at it, and the others, a snow dog's bite among them,
-# beat it to death, once.
+# Seed 12 of the snow scene puts enemies just up and left of the start. Walking there with the Miner's
+# pistol, the gun kills some of the enemies that come at it (the count drops).
+function(count_drops outvar)
+  string(REGEX MATCHALL "enemies left [0-9]+/[0-9]+" counts "${out}")
+  set(drops 0)
+  foreach(line ${counts})
+    string(REGEX MATCH "([0-9]+)/([0-9]+)" pair "${line}")
+    if(CMAKE_MATCH_1 LESS CMAKE_MATCH_2)
+      math(EXPR drops "${drops} + 1")
+    endif()
+  endforeach()
+  set(${outvar} ${drops} PARENT_SCOPE)
+endfunction()
+
+run_cavebound(--headless --scene 8 --seed 12 --frames 1800 --input "-0.85,0.5,1.2" --data-dir "${WORK}")
+count_drops(gun_kills)
+if(gun_kills LESS 1)
+  message(FATAL_ERROR "the pistol killed no enemy while the player walked into them:\n${out}")
+endif()
+message(STATUS "walking into the enemies with the pistol: ${gun_kills} killed")
+
+# With only the pickaxe, seed 22 walks the player down into the enemies below the start: it fells one
+# of them, and the others, a snow dog's bite among them, beat the player to death, once.
+use_unarmed_miner()
 run_cavebound(--headless --scene 8 --seed 22 --frames 3600 --input "0,-1,3" --data-dir "${WORK}")
-string(REGEX MATCHALL "enemies left [0-9]+/[0-9]+" counts "${out}")
-set(dropped FALSE)
-foreach(line ${counts})
-  string(REGEX MATCH "([0-9]+)/([0-9]+)" pair "${line}")
-  if(CMAKE_MATCH_1 LESS CMAKE_MATCH_2)
-    set(dropped TRUE)
-  endif()
-endforeach()
-if(NOT dropped)
-  message(FATAL_ERROR "no enemy died while the player walked into them:\n${out}")
+count_drops(pickaxe_kills)
+if(pickaxe_kills LESS 1)
+  message(FATAL_ERROR "no enemy died while the unarmed player walked into them:\n${out}")
 endif()
 string(REGEX MATCHALL "player dead" deaths "${out}")
 list(LENGTH deaths died)
@@ -59,4 +73,4 @@ string(FIND "${out}" "snow dog bites" bitten)
 if(bitten EQUAL -1)
   message(FATAL_ERROR "no snow dog bit the player among the enemies of the snow cave:\n${out}")
 endif()
-message(STATUS "walking into the enemies: ${counts}; bitten; player dead")
+message(STATUS "walking into the enemies with the pickaxe: ${pickaxe_kills} killed; bitten; player dead")

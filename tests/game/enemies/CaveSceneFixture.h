@@ -4,47 +4,35 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "game/Game.h"
 #include "game/enemies/EnemiesCounter.h"
 #include "game/enemies/Enemy.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/level/MapGenerator.h"
-#include "game/player/PlayerData.h"
 #include "game/player/PlayerHealth.h"
-#include "support/GameTestSupport.h"
+#include "support/GameSceneTest.h"
 
 namespace enemytest {
 
 // The real cave level scenes, headless, as the program builds them, on a chosen level of the chain.
-// The run data and the chain's position are put back afterwards.
-class CaveScene : public testsupport::SceneTest {
+class CaveScene : public testsupport::GameSceneTest {
 protected:
-    game::PlayerData& runData = eng::Assets::Get<game::PlayerData>("characters/RunData");
-    game::PlayerData savedRunData = runData;
-    game::LevelsConfig& levels = game::LevelsConfig::Default();
-    int savedLevel = levels.CurrentLevel;
-
     eng::Scene* scene = nullptr;
     game::MapGenerator* map = nullptr;
     game::EnemiesCounter* counter = nullptr;
     game::PlayerHealth* player = nullptr;
 
     void SetUp() override {
-        SceneTest::SetUp();
+        GameSceneTest::SetUp();
         eng::Input::Reset();
-        game::RegisterGame();
     }
     void TearDown() override {
         eng::Input::Reset();
-        SceneTest::TearDown();
-        runData = savedRunData;
-        levels.CurrentLevel = savedLevel;
+        GameSceneTest::TearDown();
     }
 
     // The index in the chain of the first level that `is` picks.

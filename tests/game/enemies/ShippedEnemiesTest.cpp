@@ -55,7 +55,7 @@ TEST(ShippedEnemies, EveryCaveLevelListsItsOwnLocationsKindsWithCountsThatCanPla
         EXPECT_TRUE(canPlace) << level->_file;
         EXPECT_GT(level->MinEnemiesOnMap(), 0) << level->_file;
     }
-    EXPECT_EQ(caveLevels, 5);
+    EXPECT_EQ(caveLevels, 12);
 }
 
 // Goblins in the caves, dogs in the snow: every snow level holds at least one dog per group.
