@@ -49,8 +49,8 @@ constexpr int LootCount = 40;
 // Ten enemies hit at once.
 constexpr int BloodEffectsCount = 20;
 constexpr int EnemyBulletHitsCount = 20;
-// Every enemy of the fullest level firing its largest burst together (twelve rings of twelve).
-constexpr int EnemyBulletsCount = 150;
+// Every enemy of the fullest level firing its largest burst together (thirteen rings of twelve).
+constexpr int EnemyBulletsCount = 160;
 constexpr float StandInCameraSize = 7;
 
 EntityAudio::ClipSet Clips(std::initializer_list<const char*> names) {

@@ -143,8 +143,11 @@ protected:
                 auto* entrance = Active().FindObjectOfType<SecretLevelTransition>();
                 ASSERT_NE(entrance, nullptr) << "the cave hides its secret entrance under a stone";
                 MineTo(entrance->GetTransform().Position(), pilot);
+                // A random stone of the tunnel may have called up enemies; they go the same way.
+                ClearEnemies(pilot);
                 ASSERT_TRUE(pilot.GoTo(entrance->GetTransform().Position()));
-                ASSERT_TRUE(pilot.FlyToDestination(30));
+                // Through the tunnel from wherever the player stands: a long way in a big cave.
+                ASSERT_TRUE(pilot.FlyToDestination(60));
                 pilot.Stop();
                 pilot.Wait(0.1f);
                 PressInteract(*entrance);
