@@ -35,6 +35,7 @@
 #include "game/scenes/PlayerBuilder.h"
 #include "game/scenes/Scenes.h"
 #include "game/ui/LocalizationManager.h"
+#include "game/weapons/EffectPrefabs.h"
 #include "game/weapons/WeaponPrefabs.h"
 
 namespace game {
@@ -48,6 +49,8 @@ constexpr int LootCount = 40;
 constexpr int BloodEffectsCount = 20;
 constexpr int EnemyBulletHitsCount = 20;
 constexpr int EnemyBulletsCount = 80;
+// The exploding-bullets perk at its busiest: every bullet of a second's volleys, doubled, explodes.
+constexpr int ExplosionsCount = 24;
 constexpr int ExitOrder = -40;  // on the floor, under everything that walks
 constexpr float StandInCameraSize = 7;
 
@@ -91,6 +94,8 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     auto* enemyHits = &pools.CreateChild("EnemyBulletHits")
                            .AddComponent<EffectsPool>(eng::Prefabs::Get(WeaponPrefabNames::BulletHit), EnemyBulletHitsCount);
     o.EnemyBullets = &AddEnemyBulletPool(scene, enemyHits, EnemyBulletsCount);
+    o.Explosions = &pools.CreateChild("ExplosionsPool")
+                        .AddComponent<EffectsPool>(eng::Prefabs::Get(EffectPrefabNames::Explosion), ExplosionsCount);
     o.Spawner = &scene.CreateObject("EnemySpawner")
                      .AddComponent<EnemySpawner>(EnemySpawner::Settings{o.BloodEffects, o.EnemyBullets});
 
@@ -166,6 +171,7 @@ void BuildCaveLevelScene(eng::Scene& scene) {
     player.Root = cave.PlayerStart;
     player.ArrowsPool = AddPlayerBulletPools(scene).Bullets;
     player.FloatingCredits = cave.Hud.CreditsPanel;
+    player.ExplosionsPool = cave.Explosions;
     BuildPlayer(scene, player);
     cave.Camera->GetGameObject().SetActive(false);
 }
