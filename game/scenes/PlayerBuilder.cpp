@@ -205,7 +205,7 @@ PlayerObjects BuildPlayer(eng::Scene& scene, const PlayerBuildSettings& settings
     auto& abilityObject = Child(body, "Abilities", ChestHeight);
     AbilityObjects abilityParts = BuildAbilityObjects(abilityObject);
     auto& abilities = abilityObject.AddComponent<ActiveAbilities>(
-        ActiveAbilities::Settings{p.Player, abilityParts.Dynamit, abilityParts.Whip});
+        ActiveAbilities::Settings{p.Player, nullptr, abilityParts.Dynamit, abilityParts.Whip});
     p.Abilities = &abilities;
 
     p.FollowCamera = &followObject.AddComponent<FollowCamera>(

@@ -33,7 +33,7 @@ const eng::MethodTableBase* ActiveAbilities::Methods() const {
 }
 
 const ActiveAbility* ActiveAbilities::Ability() const {
-    const PlayerData* data = _settings.Player ? _settings.Player->RunData() : nullptr;
+    const PlayerData* data = _settings.Player ? _settings.Player->RunData() : _settings.RunData;
     return data ? data->Ability : nullptr;
 }
 

@@ -9,6 +9,7 @@ namespace game {
 class ActiveAbility;
 class Molotov;
 class Player;
+class PlayerData;
 class Whip;
 
 // The character's active ability: the charge that damage dealt to enemies and bosses fills, and the
@@ -20,6 +21,7 @@ public:
 
     struct Settings {
         game::Player* Player = nullptr;  // its run data names the ability
+        PlayerData* RunData = nullptr;   // without a player (tests, tools): the run data to read
         Molotov* Dynamit = nullptr;      // the dynamite, inactive until thrown
         game::Whip* Whip = nullptr;      // the whip, inactive until swung
     };

@@ -33,7 +33,9 @@ void Molotov::OnEnable() {
     }
     if (!_rb) _rb = GetComponent<eng::Rigidbody2D>();
     const float z = t.LocalEulerAngles().z;
-    _spin = &eng::Tweens::RotateLocal(t, z - 360, _settings.SpinTime, eng::RotateMode::Beyond360).SetLoops(-1);
+    _spin = &eng::Tweens::RotateLocal(t, z - 360, _settings.SpinTime, eng::RotateMode::Beyond360)
+                 .SetEase(eng::Ease::Linear)
+                 .SetLoops(-1);
     StartRoutine(ExplodeLater());
 }
 
