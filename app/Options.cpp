@@ -45,7 +45,7 @@ bool ParseNumber(const char* text, T& out) {
 
 const char* UsageText() {
     return "usage: cavebound [--headless] [--frames N] [--seed S] [--data-dir DIR] [--scene INDEX]\n"
-           "                 [--dump-map FILE] [--screenshot FILE] [--input H,V,SECONDS;...]\n"
+           "                 [--dump-map FILE] [--screenshot FILE] [--input H,V,SECONDS[@X,Y];...]\n"
            "  --headless         run without a window or sound, with a fixed frame time\n"
            "  --frames N         run N frames, then exit\n"
            "  --seed S           seed the random generator (a whole run repeats)\n"
