@@ -5,7 +5,9 @@
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/frame/EffectsPool.h"
 #include "game/weapons/Explosion.h"
 #include "game/weapons/ExplosionTemplate.h"
 #include "game/weapons/SpawnEffect.h"
@@ -48,6 +50,11 @@ void BuildSpawnEffect(eng::GameObject& o) {
 void RegisterEffectPrefabs() {
     eng::Prefabs::Register(EffectPrefabNames::Explosion, BuildExplosion);
     eng::Prefabs::Register(EffectPrefabNames::SpawnEffect, BuildSpawnEffect);
+}
+
+EffectsPool& AddExplosionsPool(eng::Scene& scene, int explosions) {
+    return scene.CreateObject("ExplosionsPool")
+        .AddComponent<EffectsPool>(eng::Prefabs::Get(EffectPrefabNames::Explosion), explosions);
 }
 
 }  // namespace game
