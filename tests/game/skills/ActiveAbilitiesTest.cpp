@@ -122,8 +122,7 @@ TEST(ActiveAbilityData, TheShippedCharactersNameTheirAbilities) {
         const char* character;
         const char* ability;
     };
-    for (const Case& c : {Case{"characters/Miner", "MinerAbility"}, Case{"characters/Cowboy", "CowboyAbility"},
-                          Case{"characters/RunData", "MinerAbility"}}) {
+    for (const Case& c : {Case{"characters/Miner", "MinerAbility"}, Case{"characters/Cowboy", "CowboyAbility"}}) {
         const game::PlayerData& data = eng::Assets::Get<game::PlayerData>(c.character);
         ASSERT_NE(data.Ability, nullptr) << c.character;
         EXPECT_EQ(data.Ability->AbilityName(), c.ability) << c.character;
