@@ -30,7 +30,7 @@
 #include "game/weapons/Weapon.h"
 #include "game/weapons/Whip.h"
 #include "support/GameTestSupport.h"
-#include "support/Pilot.h"
+#include "support/game/Pilot.h"
 
 namespace {
 
