@@ -10,6 +10,7 @@
 #include "game/frame/LevelsConfig.h"
 #include "game/frame/SafePrefs.h"
 #include "game/level/MapGenerator.h"
+#include "game/loot/WeaponsItemsDatabase.h"
 #include "game/level/MapText.h"
 #include "game/player/PlayerData.h"
 #include "game/scenes/Scenes.h"
@@ -30,6 +31,7 @@ void ValidateData() {
     SafePrefs::Salt();
     eng::XmlTable::Load(LocalizationManager::DefaultFile);
     ValidateWeaponData();
+    WeaponsItemsDatabase::Default();
 }
 
 void DumpCurrentMap(const std::string& path) {

@@ -14,17 +14,49 @@ void LootPool::Start() {
         if (!item) {
             eng::Log::Error("loot template \"" + _pooledObject.Name + "\" has no LootItem");
             GetScene().Destroy(copy);
-            return;
+            break;
         }
         copy.SetActive(false);
         _pool.push_back(item);
     }
+    _handedOutAt.assign(_pool.size(), 0);
+}
+
+LootItem* LootPool::FreeItem() const {
+    for (LootItem* item : _pool)
+        if (!item->GetGameObject().ActiveSelf()) return item;
+    return nullptr;
+}
+
+LootItem* LootPool::RetireOldest() {
+    if (_pool.empty()) {
+        eng::Log::Error("loot pool \"" + _pooledObject.Name + "\" has no items");
+        return nullptr;
+    }
+    size_t oldest = 0;
+    for (size_t i = 1; i < _pool.size(); ++i)
+        if (_handedOutAt[i] < _handedOutAt[oldest]) oldest = i;
+    ++_retired;
+    eng::Log::Warning("loot pool \"" + _pooledObject.Name + "\" is full: its oldest pickup makes way for a new one");
+    LootItem* item = _pool[oldest];
+    item->GetGameObject().SetActive(false);
+    return item;
 }
 
 LootItem* LootPool::GetLootableItem(LootType lootType, eng::Vector2 spawnPosition, eng::Vector3 rotation) {
-    LootItem* item = HandOut(FirstFree(_pool, _pooledObject.Name), spawnPosition, rotation);
-    if (item) item->InitLootItem(lootType, spawnPosition.x, spawnPosition.y);
+    LootItem* item = FreeItem();
+    if (!item) item = RetireOldest();
+    if (!HandOut(item, spawnPosition, rotation)) return nullptr;
+    for (size_t i = 0; i < _pool.size(); ++i)
+        if (_pool[i] == item) _handedOutAt[i] = ++_handOuts;
+    item->InitLootItem(lootType, spawnPosition.x, spawnPosition.y);
     return item;
+}
+
+int LootPool::ItemsOut() const {
+    int n = 0;
+    for (LootItem* item : _pool) n += item->GetGameObject().ActiveSelf() ? 1 : 0;
+    return n;
 }
 
 }  // namespace game

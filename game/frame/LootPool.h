@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -7,22 +8,33 @@
 
 namespace game {
 
-// Loot items made once when the scene starts and reused.
+// Loot items made once when the scene starts and reused. Pickups the player leaves on the ground
+// (a heart at full health) would otherwise hold the pool for the rest of the level, so when every
+// item is out the one handed out longest ago makes way for the new drop.
 class LootPool : public eng::Component {
 public:
     LootPool(eng::Prefab pooledObject, int objectsToSpawn = 10)
         : _pooledObject(std::move(pooledObject)), _objectsToSpawn(objectsToSpawn) {}
 
-    // Switches the item on first, then sets its type; null (with an error logged) when all are out.
+    // Switches the item on first, then sets its type; null (with an error logged) only for a pool
+    // that has no items at all.
     LootItem* GetLootableItem(LootType lootType, eng::Vector2 spawnPosition, eng::Vector3 rotation);
     const std::vector<LootItem*>& Pool() const { return _pool; }
+    // Items out on the ground now, and items taken back from the ground to make way so far.
+    int ItemsOut() const;
+    int Retired() const { return _retired; }
 
 private:
     void Start() override;
+    LootItem* FreeItem() const;
+    LootItem* RetireOldest();
 
     eng::Prefab _pooledObject;
     int _objectsToSpawn;
     std::vector<LootItem*> _pool;
+    std::vector<uint64_t> _handedOutAt;  // per item, the count of hand-outs when it was last handed out
+    uint64_t _handOuts = 0;
+    int _retired = 0;
 };
 
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "game/level/LootDropper.h"
 #include "game/level/SpritesRandomizer.h"
 #include "game/level/Stone.h"
-#include "game/loot/LootItem.h"
 
 namespace game {
 
@@ -33,12 +32,6 @@ void LevelTemplates::Register() {
     eng::Prefabs::Register(StoneHitEffect, [](eng::GameObject& root) {
         root.AddComponent<eng::SpriteRenderer>(eng::SpriteLibrary::Find("stone_chips"), EffectOrder);
         root.AddComponent<DelayDisabler>(HitEffectTime);
-    });
-    // A visible stand-in for the credit a crystal drops, until the loot pickups exist.
-    eng::Prefabs::Register(CrystalLoot, [](eng::GameObject& root) {
-        root.SetLayer(eng::LayerMask::NameToLayer("Loot"));
-        root.AddComponent<eng::SpriteRenderer>(eng::SpriteLibrary::Find("credit_loot"), EffectOrder - 1);
-        root.AddComponent<LootItem>();
     });
 }
 

@@ -7,7 +7,6 @@ namespace game {
 namespace LevelTemplates {
 constexpr const char* Stone = "Stone";
 constexpr const char* StoneHitEffect = "StoneHitEffect";
-constexpr const char* CrystalLoot = "CrystalLoot";
 
 // Sorting orders of the cave's layers.
 constexpr int FloorOrder = -100;
@@ -16,7 +15,7 @@ constexpr int StoneOrder = 0;
 constexpr int CrystalOrder = 1;
 constexpr int EffectOrder = 30;
 
-// Registers the level's templates (stone, stone hit effect, crystal loot).
+// Registers the level's templates (stone, stone hit effect).
 void Register();
 }  // namespace LevelTemplates
 

@@ -1,5 +1,7 @@
 #include "game/loot/WeaponLoot.h"
 
+#include <filesystem>
+
 #include "engine/core/Prefab.h"
 
 namespace game {
@@ -7,6 +9,7 @@ namespace game {
 const eng::Prefab& WeaponLoot::Prefab() const { return eng::Prefabs::Get(WeaponPrefab); }
 
 void WeaponLoot::Read(WeaponLoot& loot, const eng::AssetReader& reader) {
+    loot._assetName = std::filesystem::path(reader.File()).stem().string();
     loot.WeaponName = reader.String("WeaponName");
     loot.Opened = reader.Bool("Opened", false);
     loot._id = reader.Int("Id", 0);

@@ -21,6 +21,9 @@ public:
     bool Opened = false;
     std::string WeaponPrefab;  // the name of the weapon's template (an eng::Prefab)
 
+    // The record's own name: its file name without folder and extension ("Pistol").
+    const std::string& AssetName() const { return _assetName; }
+
     int Id() const { return _id; }
     LootWeaponType WeaponType() const { return _weaponType; }
     int CostInShop() const { return _costInShop; }
@@ -37,6 +40,7 @@ public:
     static void Read(WeaponLoot& loot, const eng::AssetReader& reader);
 
 private:
+    std::string _assetName;
     int _id = 0;
     LootWeaponType _weaponType = LootWeaponType::Melee;
     int _costInShop = 0;

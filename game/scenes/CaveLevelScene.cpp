@@ -24,6 +24,7 @@
 #include "game/level/LevelTransition.h"
 #include "game/level/MapGenerator.h"
 #include "game/level/TilesDrawer.h"
+#include "game/loot/LootTemplates.h"
 #include "game/scenes/PlayerBuilder.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/StartOptions.h"
@@ -35,7 +36,8 @@ namespace game {
 namespace {
 
 constexpr int StoneEffectsCount = 10;
-constexpr int LootCount = 10;
+// Sized for the peak: ten enemies dying together with three drops each, and pickups left lying.
+constexpr int LootCount = 40;
 constexpr float StandInCameraSize = 7;
 
 EntityAudio::ClipSet Clips(std::initializer_list<const char*> names) {
@@ -80,7 +82,7 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     auto& pools = scene.CreateObject("Pools");
     o.StoneEffects = &pools.CreateChild("StoneEffectsPool")
                           .AddComponent<EffectsPool>(eng::Prefabs::Get(LevelTemplates::StoneHitEffect), StoneEffectsCount);
-    o.Loot = &pools.CreateChild("LootPool").AddComponent<LootPool>(eng::Prefabs::Get(LevelTemplates::CrystalLoot), LootCount);
+    o.Loot = &pools.CreateChild("LootPool").AddComponent<LootPool>(eng::Prefabs::Get(LootTemplates::LootItem), LootCount);
 
     auto& floorObject = scene.CreateObject("Floor");
     // Tile (x, y) centred on the world point (x, y), under the stone or floor of that cell.

@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/frame/BuildIndex.h"
 #include "game/level/LevelTemplates.h"
+#include "game/loot/LootTemplates.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ constexpr int SnowSceneIndex = 8;
 
 void RegisterScenes() {
     LevelTemplates::Register();
+    LootTemplates::Register();
     auto& sm = eng::SceneManager::Instance();
     sm.Register(BuildIndex::Start, "Start", BuildStartScene);
     sm.Register(BuildIndex::MainMenu, "Hub", BuildHubScene);

@@ -1,6 +1,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Scene.h"
 #include "game/frame/Analytics.h"
+#include "game/frame/FramerateSetter.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/frame/SceneSwitcher.h"
 #include "game/player/PlayerDataManager.h"
@@ -16,6 +17,7 @@ void BuildStartScene(eng::Scene& scene) {
     // First, so the table and the language are ready for every label after it.
     scene.CreateObject("LocalizationManager").AddComponent<LocalizationManager>();
 
+    scene.CreateObject("FramerateSetter").AddComponent<FramerateSetter>();
     scene.CreateObject("Analytics").AddComponent<Analytics>(&levels);
     scene.CreateObject("PlayerDataManager")
         .AddComponent<PlayerDataManager>(&eng::Assets::Get<PlayerData>("characters/RunData"));

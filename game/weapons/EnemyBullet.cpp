@@ -12,11 +12,17 @@ namespace game {
 void EnemyBullet::OnEnable() {
     if (!_splitBullet) _splitBullet = GetComponent<SplitBullet>();
     if (!_sineBullet) _sineBullet = GetComponent<SineBullet>();
-    // A bullet handed out again keeps its modes: the sine path restarts from the new place.
     if (auto* split = _splitBullet.Get()) split->SetEnabled(_isSplit);
     if (auto* sine = _sineBullet.Get()) sine->SetEnabled(_isSine);
     Bullet::OnEnable();
     if (!_bulletCollider) _bulletCollider = GetComponent<eng::Collider2D>();
+}
+
+void EnemyBullet::OnDisable() {
+    // Whoever returns the bullet (its own contact, a shield, a dying boss's clean-up), it rests plain:
+    // handed out again it must not weave along an old direction or split on its next wall.
+    SetIsSineBullet(false);
+    SetIsSplitBullet(false);
 }
 
 void EnemyBullet::SetIsSineBullet(bool sine) {

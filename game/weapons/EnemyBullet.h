@@ -14,6 +14,7 @@ class SineBullet;
 class SplitBullet;
 
 // A bullet of enemies, turrets and bosses: hurts only the player, may weave and split on a wall.
+// Its modes last for one flight: back in the pool it is a plain bullet again.
 class EnemyBullet : public Bullet {
 public:
     bool IsSineBullet() const { return _isSine; }
@@ -27,6 +28,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void OnCollisionEnter2D(const eng::Collision2D& collision) override;
 
 private:

@@ -39,6 +39,17 @@ void PlayerBullet::OnEnable() {
     if (!_explosionBullet) _explosionBullet = GetComponent<ExplosionBullet>();
     if (!_freezeBullet) _freezeBullet = GetComponent<FreezeBullet>();
     if (!_splitBullet) _splitBullet = GetComponent<SplitBullet>();
+    // Every hand-out starts without perks: a fragment or a companion's shot is launched with Shoot
+    // alone and must not carry the roll of the bullet's earlier flight. A gun arms its bullets after
+    // taking them. (Clearing them on the return instead would rob the perk parts of the very contact
+    // that returns the bullet, since they hear it after this component.)
+    ClearPerks();
+}
+
+void PlayerBullet::ClearPerks() {
+    if (auto* part = _vampireBullet.Get()) part->Init(nullptr, false);
+    if (auto* part = _explosionBullet.Get()) part->Init(nullptr, false);
+    if (auto* part = _freezeBullet.Get()) part->Init(false);
 }
 
 void PlayerBullet::InitBullet(PlayerWeaponHolder* weaponHolder, Inventory* inventory, EffectsPool* explosionsPool,

@@ -21,7 +21,8 @@ class VampireBullet;
 
 // A bullet of the player's guns, the droid and the stranger: hurts whatever is IDamagable. A gun arms
 // it for one flight as a laser (trigger) bullet, a bouncing one or a splitting one, with perks.
-// Every return to the pool resets it to a plain solid bullet first.
+// Every return to the pool resets it to a plain solid bullet first, and every hand-out clears the
+// perks of its last flight.
 class PlayerBullet : public Bullet {
 public:
     static constexpr float BounceLifetime = 3;
@@ -49,6 +50,7 @@ protected:
 private:
     eng::Routine BounceTimer();
     void Return();
+    void ClearPerks();
     void SetColliderTrigger(bool trigger);
 
     eng::Ref<VampireBullet> _vampireBullet;

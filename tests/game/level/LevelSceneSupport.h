@@ -19,6 +19,7 @@
 #include "game/frame/MapSounds.h"
 #include "game/level/FloorFill.h"
 #include "game/level/LevelTemplates.h"
+#include "game/loot/LootTemplates.h"
 #include "game/level/MapGenerator.h"
 #include "game/level/Stone.h"
 #include "game/level/TilesDrawer.h"
@@ -32,6 +33,7 @@ protected:
     void SetUp() override {
         SceneTest::SetUp();
         game::LevelTemplates::Register();
+        game::LootTemplates::Register();
         _level._levelSize = 25;
         _level.Palette = &eng::Assets::Get<game::LevelPalette>("palettes/Caves");
         _levels._levels = {&_level};
@@ -44,7 +46,7 @@ protected:
             Effects = &scene.CreateObject("StoneEffects")
                            .AddComponent<game::EffectsPool>(eng::Prefabs::Get(game::LevelTemplates::StoneHitEffect), 10);
             Loot = &scene.CreateObject("Loot").AddComponent<game::LootPool>(
-                eng::Prefabs::Get(game::LevelTemplates::CrystalLoot), 10);
+                eng::Prefabs::Get(game::LootTemplates::LootItem), 10);
             auto& floor = scene.CreateObject("Floor");
             Floor = &floor.AddComponent<game::FloorFill>(game::FloorFill::Settings{&floor.AddComponent<eng::Tilemap>()});
             eng::Pathfinder::Settings nav;

@@ -1,0 +1,143 @@
+#include "game/player/PlayerInteractionZone.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider2D.h"
+#include "game/loot/LootItem.h"
+#include "game/player/Interactible.h"
+#include "game/player/Inventory.h"
+#include "game/player/PlayerHealth.h"
+#include "game/player/PlayersMoney.h"
+#include "game/ui/InteractButton.h"
+#include "game/weapons/Gun.h"
+#include "game/weapons/Weapon.h"
+
+namespace game {
+
+namespace {
+void LogTake(const char* kind, int amount) { eng::Log::Info(std::string("took ") + kind + " " + std::to_string(amount)); }
+}  // namespace
+
+void PlayerInteractionZone::Construct(InteractButton* interactButton, Inventory* weaponsInventory,
+                                      PlayerWeaponHolder* weaponHolder, PlayersMoney* playersMoney) {
+    _interactButton = interactButton;
+    _weaponsInventory = weaponsInventory;
+    _weaponHolder = weaponHolder;
+    _playersMoney = playersMoney;
+}
+
+void PlayerInteractionZone::Start() {
+    if (_playersMoney && _playersMoney->MoneyChanged.HasListeners())
+        _playersMoney->MoneyChanged.Raise(_playersMoney->Money());
+    // The zone is a child of the character: the hit points and the voice may sit on the root.
+    _health = GetGameObject().GetComponentInParent<PlayerHealth>();
+    _audioSource = GetGameObject().GetComponentInParent<eng::AudioSource>();
+}
+
+PlayerHealth* PlayerInteractionZone::Health() {
+    if (!_health) _health = GetGameObject().GetComponentInParent<PlayerHealth>();
+    return _health.Get();
+}
+
+Interactible* PlayerInteractionZone::CurrentInteractible() const { return _currentInteractible.Get(); }
+
+void PlayerInteractionZone::OnTriggerEnter2D(eng::Collider2D& other) {
+    eng::GameObject& object = other.GetGameObject();
+    if (auto* interactible = object.GetComponent<Interactible>()) {
+        // One that cannot be used now is ignored, even when it is also a pickup.
+        if (!interactible->CanInteract()) return;
+        std::erase(_inReach, eng::Ref<Interactible>(interactible));
+        _inReach.emplace_back(interactible);
+        Offer(interactible);
+        return;
+    }
+    if (auto* loot = object.GetComponent<LootItem>())
+        if (TakeLootItem(*loot)) object.SetActive(false);  // back to its pool
+}
+
+void PlayerInteractionZone::OnTriggerExit2D(eng::Collider2D& other) {
+    auto* interactible = other.GetGameObject().GetComponent<Interactible>();
+    if (!interactible) return;
+    std::erase(_inReach, eng::Ref<Interactible>(interactible));
+    std::erase_if(_inReach, [](const eng::Ref<Interactible>& r) { return !r; });
+    if (_currentInteractible && _currentInteractible.Get() != interactible) return;
+    // The object on the button left: the newest other one still in reach, if it can be used, takes
+    // its place; with none the button goes.
+    for (auto it = _inReach.rbegin(); it != _inReach.rend(); ++it) {
+        if ((*it)->CanInteract()) {
+            Offer(it->Get());
+            return;
+        }
+    }
+    _currentInteractible.Reset();
+    if (_interactButton) {
+        _interactButton->SetInteractible(nullptr, nullptr);
+        _interactButton->GetGameObject().SetActive(false);
+    }
+}
+
+void PlayerInteractionZone::Offer(Interactible* interactible) {
+    _currentInteractible = interactible;
+    if (!_interactButton) return;
+    _interactButton->GetGameObject().SetActive(true);
+    _interactButton->SetInteractible(interactible, this);
+}
+
+bool PlayerInteractionZone::TakeLootItem(LootItem& lootItem) {
+    switch (lootItem.Type()) {
+        case LootType::Heal:
+            return UsePotion();
+        case LootType::Ammo:
+            return UseAmmo();
+        case LootType::Money: {
+            if (!_playersMoney) return false;
+            const auto& coins = _settings.TakeMoneyAudio;
+            if (!coins.empty()) PlayOneShot(coins[eng::Random::Range(0, static_cast<int>(coins.size()))]);
+            _playersMoney->AddMoney(1);
+            LogTake("money", 1);
+            return true;
+        }
+        case LootType::Credits:
+            if (!_playersMoney) return false;
+            _playersMoney->SetCredits(_playersMoney->Credits() + 1);
+            PlayOneShot(_settings.TakeCreditsSound);
+            LogTake("credits", 1);
+            return true;
+    }
+    return false;
+}
+
+bool PlayerInteractionZone::UsePotion() {
+    PlayerHealth* health = Health();
+    if (!health || health->HP() >= health->MaxHp()) return false;
+    int before = health->HP();
+    health->TakeHeal(1);
+    PlayOneShot(_settings.HealSound);
+    LogTake("heal", health->HP() - before);
+    return true;
+}
+
+bool PlayerInteractionZone::UseAmmo() {
+    if (!_weaponsInventory || _weaponsInventory->CurrentWeaponIndex() == 0) return false;
+    Weapon* weapon = _weaponsInventory->CurrentWeapon();
+    Gun* gun = weapon ? weapon->GetGun() : nullptr;
+    if (!gun || gun->IsBulletsFull()) return false;
+    int before = gun->BulletsLeft();
+    int added = std::min(gun->MaxBullets() / 2, gun->MaxBullets() - before);
+    // A box that would add nothing (a gun of one bullet at most) stays on the ground.
+    if (added <= 0) return false;
+    gun->SetBulletsLeft(before + gun->MaxBullets() / 2);
+    PlayOneShot(_settings.TakeAmmoSound);
+    LogTake("ammo", gun->BulletsLeft() - before);
+    return true;
+}
+
+void PlayerInteractionZone::PlayOneShot(const eng::AudioClip* clip) {
+    if (auto* source = _audioSource.Get()) source->PlayOneShot(clip);
+}
+
+}  // namespace game
