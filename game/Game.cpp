@@ -14,6 +14,7 @@
 #include "game/level/MapText.h"
 #include "game/player/PlayerData.h"
 #include "game/scenes/Scenes.h"
+#include "game/skills/BonusesDatabase.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/weapons/WeaponPrefabs.h"
 
@@ -32,6 +33,7 @@ void ValidateData() {
     eng::XmlTable::Load(LocalizationManager::DefaultFile);
     ValidateWeaponData();
     WeaponsItemsDatabase::Default();
+    BonusesDatabase::Default();
 }
 
 void DumpCurrentMap(const std::string& path) {

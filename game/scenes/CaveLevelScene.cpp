@@ -27,6 +27,7 @@
 #include "game/loot/LootTemplates.h"
 #include "game/scenes/PlayerBuilder.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/SkillsPanelBuilder.h"
 #include "game/scenes/StartOptions.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/weapons/WeaponPrefabs.h"
@@ -140,7 +141,10 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     levelLinks._hole = o.Hole;
     levelLinks._lootPool = o.Loot;
     o.Installer = &installers.AddComponent<LevelInstaller>(levelLinks);
-    installers.AddComponent<UIInstaller>(UIInstaller::Links{});
+    UIInstaller::Links uiLinks;
+    o.SkillsPanel = &BuildSkillsPanel(scene);
+    uiLinks._skillsPanel = o.SkillsPanel;
+    installers.AddComponent<UIInstaller>(uiLinks);
     return o;
 }
 

@@ -22,6 +22,7 @@ class LootPool;
 class MapGenerator;
 class MapSounds;
 class SceneSwitcher;
+class SkillsPanel;
 class TilesDrawer;
 
 // The fill of every cave level scene: with the shipped level sizes most caves have several rooms.
@@ -48,6 +49,7 @@ struct CaveLevelObjects {
     // stand-in camera looks at it until the player brings its own cameras.
     eng::GameObject* PlayerStart = nullptr;
     eng::VirtualCamera* Camera = nullptr;
+    game::SkillsPanel* SkillsPanel = nullptr;  // switched off until an exit shows it
 };
 
 // The cave level: installers, pools, floor, path-finding grid, the cave with its stones and sounds,
