@@ -34,6 +34,8 @@ struct BonusFlags {
     bool AddExtraMoneyOnLevelEnd = false;  // the level exits add coins
     bool AddExtraMoneyOnMine = false;      // a broken stone may give a coin
 
+    bool operator==(const BonusFlags&) const = default;
+
     // What a part reads when it has no flags injected (it is not a level player's part): the defaults.
     static const BonusFlags& OrDefaults(const BonusFlags* flags) {
         static const BonusFlags defaults;
