@@ -1,9 +1,9 @@
 #include "app/Bootstrap.h"
 
-#include <csignal>
 #include <iostream>
 #include <random>
 
+#include "app/StopSignals.h"
 #include "engine/analytics/AnalyticsService.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameLoop.h"
@@ -15,11 +15,6 @@
 #include "engine/store/SettingsStore.h"
 #include "game/Game.h"
 #include "game/scenes/StartOptions.h"
-
-namespace {
-volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) { g_stop = 1; }
-}  // namespace
 
 bool Bootstrap(const Options& options) {
     if (options.DataDir) eng::DataFolder::SetOverride(std::filesystem::path(*options.DataDir));
@@ -40,12 +35,8 @@ bool Bootstrap(const Options& options) {
         return false;
     }
     game::StartOptions::Current().StartScene = options.Scene;
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
     return true;
 }
-
-bool StopRequested() { return g_stop != 0; }
 
 void StartFirstScene() { eng::SceneManager::Instance().LoadSceneNow(0); }
 
@@ -55,13 +46,14 @@ void StartInputScript(const Options& options) {
 
 void RunHeadless(const Options& options) {
     const float frameTime = 1.0f / 60.0f;
-    for (long frame = 0; !g_stop && (!options.Frames || frame < *options.Frames); ++frame)
+    for (long frame = 0; !StopSignals::Requested() && (!options.Frames || frame < *options.Frames); ++frame)
         eng::GameLoop::RunFrame(frameTime);
 }
 
-void Shutdown(const Options& options) {
-    if (options.DumpMap) game::DumpCurrentMap(*options.DumpMap);
+bool Shutdown(const Options& options) {
+    bool written = !options.DumpMap || game::DumpCurrentMap(*options.DumpMap);
     eng::SceneManager::Instance().Reset();
     if (auto* local = dynamic_cast<eng::LocalAnalyticsService*>(&eng::AnalyticsService::Instance()))
         local->WaitForChecks();
+    return written;
 }

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -14,6 +15,8 @@ bool ParseInputScript(const std::string& text, std::vector<eng::InputStep>& step
         float h = 0, v = 0, seconds = 0;
         char extra = 0;
         if (std::sscanf(step.c_str(), "%f,%f,%f%c", &h, &v, &seconds, &extra) != 3) return false;
+        // Comparisons let NaN through; infinity would hold a step for ever.
+        if (!std::isfinite(h) || !std::isfinite(v) || !std::isfinite(seconds)) return false;
         if (h < -1 || h > 1 || v < -1 || v > 1 || !(seconds > 0)) return false;
         steps.push_back({seconds, h, v});
         if (end == std::string::npos) break;
@@ -80,6 +83,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         } else if (arg == "--data-dir") {
             const char* v = value("--data-dir");
             if (!v) return std::nullopt;
+            // An empty name would put the saves in whatever folder the program happens to start in.
+            if (!*v) {
+                error = "--data-dir needs a folder, not an empty name";
+                return std::nullopt;
+            }
             o.DataDir = v;
         } else if (arg == "--scene") {
             const char* v = value("--scene");
@@ -102,7 +110,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             const char* v = value("--input");
             if (!v) return std::nullopt;
             if (!ParseInputScript(v, o.InputScript)) {
-                error = "--input takes steps H,V,SECONDS separated by ';' (axes in -1..1), not \"" +
+                error = "--input takes steps H,V,SECONDS separated by ';' (axes in -1..1, seconds above 0), not \"" +
                         std::string(v) + "\"";
                 return std::nullopt;
             }

@@ -8,6 +8,7 @@
 #include "app/Bootstrap.h"
 #include "app/FrameLimiter.h"
 #include "app/SdlEventPump.h"
+#include "app/StopSignals.h"
 #include "engine/core/GameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
@@ -62,6 +63,7 @@ void InstallHeadlessDrawing() {
 }
 
 int RunWindow(const Options& options) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the program's own stop signals stay in charge
     const bool screenshot = options.Screenshot.has_value();
     eng::SdlBackend::Options settings;
     settings.Offscreen = options.Headless;  // only here with a screenshot to take
@@ -92,7 +94,7 @@ int RunWindow(const Options& options) {
     const bool fixedStep = screenshot || options.Frames.has_value() || offscreen;
     FrameLimiter limiter;
     for (long frame = 0; frames < 0 || frame < frames; ++frame) {
-        if (!pump.Pump() || StopRequested()) break;
+        if (!pump.Pump() || StopSignals::Requested()) break;
         if (screenshot && frame == frames - 1) eng::Graphics::RequestCapture();
         // Screenshot runs go as fast as they can; a watched window keeps the frame rate.
         float dt = screenshot ? 1.0f / 60.0f : limiter.Wait();

@@ -2,6 +2,7 @@
 
 #include "app/Bootstrap.h"
 #include "app/Options.h"
+#include "app/StopSignals.h"
 #include "app/WindowRunner.h"
 
 int main(int argc, char** argv) {
@@ -15,7 +16,8 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
-    if (!Bootstrap(*options) || !LoadArt()) return 1;
+    StopSignals::Install();
+    if (!Bootstrap(*options) || !LoadArt()) return StopSignals::Requested() ? StopSignals::ExitCode() : 1;
     int rc = 0;
     if (options->Headless && !options->Screenshot) {
         InstallHeadlessDrawing();
@@ -25,6 +27,6 @@ int main(int argc, char** argv) {
     } else {
         rc = RunWindow(*options);  // a window, or off screen for a screenshot
     }
-    Shutdown(*options);
-    return rc;
+    if (!Shutdown(*options)) rc = 1;
+    return StopSignals::Requested() ? StopSignals::ExitCode() : rc;
 }

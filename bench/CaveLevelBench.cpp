@@ -66,7 +66,9 @@ static void BM_LoadCaveLevel(benchmark::State& state) {
     }
     state.counters["stones"] = static_cast<double>(stones);
 }
-BENCHMARK(BM_LoadCaveLevel)->ArgName("size")->Arg(46)->Arg(100)->Arg(196)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The largest size a level file may ask for must load well under a second.
+BENCHMARK(BM_LoadCaveLevel)->ArgName("size")->Arg(46)->Arg(100)->Arg(196)->Arg(game::LevelSettings::MaxLevelSize)
+    ->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A frame of a loaded cave: stones have no per-frame work, so a big cave must cost about what a small
 // one does.

@@ -7,7 +7,8 @@ namespace game {
 void RegisterGame();
 // Loads the designer data every run needs, so a bad file stops the start with its name and field.
 void ValidateData();
-// Writes the current cave level's grid as text (development); logs an error when no cave is loaded.
-void DumpCurrentMap(const std::string& path);
+// Writes the current cave level's grid as text (development). False (and an error logged) when no
+// cave is loaded or the file cannot be written.
+bool DumpCurrentMap(const std::string& path);
 
 }  // namespace game

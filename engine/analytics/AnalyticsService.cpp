@@ -39,29 +39,56 @@ void AnalyticsService::SetInstance(std::shared_ptr<AnalyticsService> service) {
 LocalAnalyticsService::~LocalAnalyticsService() { WaitForChecks(); }
 
 void LocalAnalyticsService::CheckReadiness(std::function<void(int status)> done) {
-    std::filesystem::path folder = DataFolder::Path();
     std::lock_guard lock(_mutex);
-    _workers.emplace_back([folder, done = std::move(done)] {
-        int status = ProbeFolder(folder);
-        try {
-            done(status);
-        } catch (const std::exception& e) {
-            // An exception leaving a thread ends the program; the check's listener must not do that.
-            Log::Error(std::string("analytics readiness listener failed: ") + e.what());
-        } catch (...) {
-            Log::Error("analytics readiness listener failed");
+    _waiting.push_back(std::move(done));
+    _folder = DataFolder::Path();  // read here: the main thread may change it
+    if (_running) return;  // the running worker takes it on its next round
+    // The last worker has ended (it cleared _running as its last step); it only needs joining.
+    if (_worker.joinable()) _worker.join();
+    _running = true;
+    ++_threadsStarted;
+    _worker = std::thread(&LocalAnalyticsService::RunChecks, this);
+}
+
+void LocalAnalyticsService::RunChecks() {
+    for (;;) {
+        std::vector<std::function<void(int status)>> listeners;
+        std::filesystem::path folder;
+        {
+            std::lock_guard lock(_mutex);
+            if (_waiting.empty()) {
+                _running = false;
+                return;
+            }
+            listeners.swap(_waiting);
+            folder = _folder;
         }
-    });
+        int status = ProbeFolder(folder);
+        for (auto& done : listeners) {
+            try {
+                done(status);
+            } catch (const std::exception& e) {
+                // An exception leaving a thread ends the program; the check's listener must not do that.
+                Log::Error(std::string("analytics readiness listener failed: ") + e.what());
+            } catch (...) {
+                Log::Error("analytics readiness listener failed");
+            }
+        }
+    }
 }
 
 void LocalAnalyticsService::WaitForChecks() {
-    std::vector<std::thread> workers;
+    std::thread worker;
     {
         std::lock_guard lock(_mutex);
-        workers.swap(_workers);
+        worker.swap(_worker);
     }
-    for (auto& w : workers)
-        if (w.joinable()) w.join();
+    if (worker.joinable()) worker.join();
+}
+
+int LocalAnalyticsService::ThreadsStarted() const {
+    std::lock_guard lock(_mutex);
+    return _threadsStarted;
 }
 
 void LocalAnalyticsService::RecordEvent(const std::string& name) {

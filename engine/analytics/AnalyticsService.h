@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -23,19 +24,30 @@ public:
 
 // Writes each event as one JSON line to "analytics.jsonl" in the data folder. Its readiness check
 // confirms the data folder can be written: 0, else 2 when it cannot be made, 3 when it takes no file.
+//
+// One check runs at a time, on one worker thread that ends with it: a check asked for while one
+// runs waits for the next round of that worker instead of starting a thread of its own.
 class LocalAnalyticsService final : public AnalyticsService {
 public:
     ~LocalAnalyticsService() override;
     void CheckReadiness(std::function<void(int status)> done) override;
     void RecordEvent(const std::string& name) override;
-    // Waits for every check started so far (program exit, tests).
+    // Waits for every check asked for so far (program exit, tests).
     void WaitForChecks();
+    // Worker threads started so far (tests).
+    int ThreadsStarted() const;
 
     static constexpr const char* FileName = "analytics.jsonl";
 
 private:
-    std::mutex _mutex;
-    std::vector<std::thread> _workers;
+    void RunChecks();
+
+    mutable std::mutex _mutex;
+    std::vector<std::function<void(int status)>> _waiting;
+    std::filesystem::path _folder;  // of the latest request
+    bool _running = false;
+    int _threadsStarted = 0;
+    std::thread _worker;
 };
 
 }  // namespace eng

@@ -1,7 +1,9 @@
 #include "engine/core/Assets.h"
 
 #include <cctype>
+#include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -68,6 +70,17 @@ void Assets::Clear() {
 
 // ---- AssetReader ----
 
+namespace {
+bool FitsFloat(const Json& v) {
+    double d = v.get<double>();
+    return std::isfinite(d) && std::fabs(d) <= FLT_MAX;
+}
+bool FitsInt(const Json& v) {
+    return v.is_number_unsigned() ? v.get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX)
+                                  : (v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX);
+}
+}  // namespace
+
 void AssetReader::Fail(const std::string& field, const std::string& problem) const {
     throw AssetError(_file, FieldPath(field), problem);
 }
@@ -85,9 +98,7 @@ int AssetReader::Int(const std::string& field, std::optional<int> fallback) cons
         Fail(field, "missing (an integer is required)");
     }
     if (!v->is_number_integer()) Fail(field, "expected an integer");
-    if (v->is_number_unsigned() ? v->get<unsigned long long>() > static_cast<unsigned long long>(INT_MAX)
-                                : (v->get<long long>() < INT_MIN || v->get<long long>() > INT_MAX))
-        Fail(field, "integer out of range");
+    if (!FitsInt(*v)) Fail(field, "integer out of range (from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) + ")");
     return v->get<int>();
 }
 
@@ -98,7 +109,34 @@ float AssetReader::Float(const std::string& field, std::optional<float> fallback
         Fail(field, "missing (a number is required)");
     }
     if (!v->is_number()) Fail(field, "expected a number");
+    if (!FitsFloat(*v)) Fail(field, "number out of range (at most " + NumberText(FLT_MAX) + " either way)");
     return v->get<float>();
+}
+
+float AssetReader::Float(const std::string& field, Bounds<float> bounds, std::optional<float> fallback) const {
+    if (!Has(field) && fallback) return *fallback;
+    float value = Float(field);
+    Require(field, value, bounds);
+    return value;
+}
+
+int AssetReader::Int(const std::string& field, Bounds<int> bounds, std::optional<int> fallback) const {
+    if (!Has(field) && fallback) return *fallback;
+    int value = Int(field);
+    Require(field, value, bounds);
+    return value;
+}
+
+std::vector<int> AssetReader::IntArray(const std::string& field, Bounds<int> bounds, bool required) const {
+    auto values = IntArray(field, required);
+    for (size_t i = 0; i < values.size(); ++i) Require(field + "[" + std::to_string(i) + "]", values[i], bounds);
+    return values;
+}
+
+std::vector<float> AssetReader::FloatArray(const std::string& field, Bounds<float> bounds, bool required) const {
+    auto values = FloatArray(field, required);
+    for (size_t i = 0; i < values.size(); ++i) Require(field + "[" + std::to_string(i) + "]", values[i], bounds);
+    return values;
 }
 
 bool AssetReader::Bool(const std::string& field, std::optional<bool> fallback) const {
@@ -163,6 +201,7 @@ std::vector<int> AssetReader::IntArray(const std::string& field, bool required) 
     std::vector<int> out;
     for (size_t i = 0; i < v->size(); ++i) {
         if (!(*v)[i].is_number_integer()) Fail(field + "[" + std::to_string(i) + "]", "expected an integer");
+        if (!FitsInt((*v)[i])) Fail(field + "[" + std::to_string(i) + "]", "integer out of range");
         out.push_back((*v)[i].get<int>());
     }
     return out;
@@ -178,6 +217,7 @@ std::vector<float> AssetReader::FloatArray(const std::string& field, bool requir
     std::vector<float> out;
     for (size_t i = 0; i < v->size(); ++i) {
         if (!(*v)[i].is_number()) Fail(field + "[" + std::to_string(i) + "]", "expected a number");
+        if (!FitsFloat((*v)[i])) Fail(field + "[" + std::to_string(i) + "]", "number out of range");
         out.push_back((*v)[i].get<float>());
     }
     return out;

@@ -1,5 +1,7 @@
 #pragma once
+#include <charconv>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,6 +40,26 @@ private:
 
 class Assets;
 
+// The range a designer number must lie in; the message of a value outside it states the range.
+template <class T>
+struct Bounds {
+    T Min = std::numeric_limits<T>::lowest();
+    T Max = std::numeric_limits<T>::max();
+    bool MinExcluded = false;  // the value must lie above Min
+
+    static Bounds AtLeast(T min) { return {min, std::numeric_limits<T>::max(), false}; }
+    static Bounds Above(T min) { return {min, std::numeric_limits<T>::max(), true}; }
+    static Bounds Within(T min, T max) { return {min, max, false}; }
+    // Above `min` and at most `max`.
+    static Bounds AboveAndAtMost(T min, T max) { return {min, max, true}; }
+    // A chance: from 0 to 1.
+    static Bounds Chance() { return {T(0), T(1), false}; }
+
+    bool Contains(T v) const { return (MinExcluded ? v > Min : v >= Min) && v <= Max; }
+    // "at least 0", "above 0", "from 0 to 1", "above 0 and at most 100".
+    std::string Describe() const;
+};
+
 // Reads one asset's fields with checks; every error names the file and the field's path.
 class AssetReader {
 public:
@@ -47,13 +69,23 @@ public:
     bool Has(const std::string& field) const { return _json.is_object() && _json.contains(field); }
 
     int Int(const std::string& field, std::optional<int> fallback = std::nullopt) const;
+    // A number outside the bounds fails with the bounds in the message (the fallback is not checked).
+    int Int(const std::string& field, Bounds<int> bounds, std::optional<int> fallback = std::nullopt) const;
+    // Numbers beyond what a float holds (1e39) fail rather than turn into infinity.
     float Float(const std::string& field, std::optional<float> fallback = std::nullopt) const;
+    float Float(const std::string& field, Bounds<float> bounds, std::optional<float> fallback = std::nullopt) const;
     bool Bool(const std::string& field, std::optional<bool> fallback = std::nullopt) const;
     std::string String(const std::string& field, std::optional<std::string> fallback = std::nullopt) const;
     Vector2 Vec2(const std::string& field, std::optional<Vector2> fallback = std::nullopt) const;
     Color ColorValue(const std::string& field, std::optional<Color> fallback = std::nullopt) const;
     std::vector<int> IntArray(const std::string& field, bool required = false) const;
     std::vector<float> FloatArray(const std::string& field, bool required = false) const;
+    // Each element within the bounds.
+    std::vector<int> IntArray(const std::string& field, Bounds<int> bounds, bool required = false) const;
+    std::vector<float> FloatArray(const std::string& field, Bounds<float> bounds, bool required = false) const;
+    // Fails on `field` (or `failField`) unless the value lies within the bounds.
+    template <class T>
+    void Require(const std::string& field, T value, Bounds<T> bounds) const;
     std::vector<std::string> StringArray(const std::string& field, bool required = false) const;
     // A nested object, read by a reader of its own path.
     AssetReader Child(const std::string& field) const;
@@ -123,6 +155,29 @@ T& Assets::Get(const std::string& rawName) {
         throw;
     }
     return *instance;
+}
+
+// A number as a designer would write it: the shortest text that reads back as the same value.
+template <class T>
+std::string NumberText(T v) {
+    char text[64];
+    auto result = std::to_chars(text, text + sizeof text, v);
+    return std::string(text, result.ptr);
+}
+
+template <class T>
+std::string Bounds<T>::Describe() const {
+    auto text = [](T v) { return NumberText(v); };
+    const bool open = Max == std::numeric_limits<T>::max();
+    if (MinExcluded) return open ? "above " + text(Min) : "above " + text(Min) + " and at most " + text(Max);
+    if (Min == std::numeric_limits<T>::lowest()) return "at most " + text(Max);
+    return open ? "at least " + text(Min) : "from " + text(Min) + " to " + text(Max);
+}
+
+template <class T>
+void AssetReader::Require(const std::string& field, T value, Bounds<T> bounds) const {
+    if (bounds.Contains(value)) return;
+    Fail(field, "must be " + bounds.Describe() + ", not " + NumberText(value));
 }
 
 template <class T>

@@ -106,6 +106,7 @@ void PngWriter::Write(const std::filesystem::path& path, const PixelImage& image
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
     if (!f) throw std::runtime_error("cannot write " + path.string());
     f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    f.close();  // a full disk often shows only when the last bytes go out
     if (!f) throw std::runtime_error("cannot write " + path.string());
 }
 

@@ -1,9 +1,18 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace eng {
+
+// What reading a file of the data folder found.
+struct DataFileRead {
+    enum class Result { Missing, Read, Unreadable };
+    Result Status = Result::Missing;
+    std::string Bytes;  // when read
+    std::string Error;  // why it could not be read
+};
 
 // The persistent data folder: --data-dir, else $CAVEBOUND_DATA_DIR, else $XDG_DATA_HOME/cavebound,
 // else ~/.local/share/cavebound.
@@ -14,11 +23,29 @@ public:
     static std::filesystem::path FileAt(const std::string& name) { return Path() / name; }
 
     static bool Exists(const std::string& name);
+    // The bytes, or nothing when the file is missing or cannot be read.
     static std::optional<std::string> ReadAll(const std::string& name);
-    // Written to a temporary file and renamed over the old one; throws std::runtime_error on failure.
+    // Tells a missing file from one that is there but cannot be read.
+    static DataFileRead Read(const std::string& name);
+    // Written to a temporary file next to the real one, flushed to disk and renamed over it, so the
+    // file always holds either the old bytes or the new ones. A symbolic link is written through (the
+    // file it points to is replaced, the link stays). Throws std::runtime_error on failure; the
+    // temporary file is gone then and the old file is untouched.
     static void WriteAtomic(const std::string& name, const std::string& bytes);
+    // Renames the file (the one a link points to) to "<name>.<reason>-<date>-<time>" beside it and
+    // returns the new path. Throws std::runtime_error when it cannot.
+    static std::filesystem::path MoveAside(const std::string& name, const std::string& reason);
     static void Append(const std::string& name, const std::string& text);
     static void Delete(const std::string& name);
+
+    // Called by WriteAtomic after the temporary file is written and flushed, right before the rename.
+    // Tests use it to stand for a crash at that moment. Empty to remove it.
+    using ReplaceHook = std::function<void(const std::filesystem::path& temp, const std::filesystem::path& target)>;
+    static void SetReplaceHook(ReplaceHook hook);
+
+    // The path a chain of symbolic links ends at (the path itself when it is no link). The end need
+    // not exist.
+    static std::filesystem::path ResolveLinks(const std::filesystem::path& path);
 };
 
 }  // namespace eng

@@ -32,25 +32,24 @@ void LevelSettings::Read(LevelSettings& s, const eng::AssetReader& r) {
     s.Palette = r.OptionalAsset<LevelPalette>("Palette");
     s.Theme = r.String("Theme", "");
     s._hasSecretRoom = r.Bool("_hasSecretRoom", false);
-    s._secretRoomSceneId = r.Int("_secretRoomSceneId", 0);
-    s._levelBuildId = r.Int("_levelBuildId", 0);
+    s._secretRoomSceneId = r.Int("_secretRoomSceneId", eng::Bounds<int>::AtLeast(0), s._secretRoomSceneId);
+    s._levelBuildId = r.Int("_levelBuildId", eng::Bounds<int>::AtLeast(0), s._levelBuildId);
     s._enemies = ReadPrefabs(r, "_enemies");
-    s._minEnemiesCount = r.IntArray("_minEnemiesCount");
-    s._maxEnemiesCount = r.IntArray("_maxEnemiesCount");
+    s._minEnemiesCount = r.IntArray("_minEnemiesCount", eng::Bounds<int>::AtLeast(0));
+    s._maxEnemiesCount = r.IntArray("_maxEnemiesCount", eng::Bounds<int>::AtLeast(0));
     if (s._minEnemiesCount.size() != s._enemies.size() || s._maxEnemiesCount.size() != s._enemies.size())
         r.Fail("_minEnemiesCount", "needs one minimum and one maximum per enemy kind");
     for (size_t i = 0; i < s._enemies.size(); ++i)
-        if (s._minEnemiesCount[i] < 0 || s._maxEnemiesCount[i] < s._minEnemiesCount[i])
-            r.Fail("_maxEnemiesCount[" + std::to_string(i) + "]", "must be at least the minimum, which is at least 0");
+        r.Require("_maxEnemiesCount[" + std::to_string(i) + "]", s._maxEnemiesCount[i],
+                  eng::Bounds<int>::AtLeast(s._minEnemiesCount[i]));
     s._decorations = ReadPrefabs(r, "_decorations");
-    s._decorationSpawnChance = r.FloatArray("_decorationSpawnChance");
+    s._decorationSpawnChance = r.FloatArray("_decorationSpawnChance", eng::Bounds<float>::Chance());
     if (s._decorationSpawnChance.size() != s._decorations.size())
         r.Fail("_decorationSpawnChance", "needs one chance per decoration kind");
-    s._levelSize = r.Int("_levelSize", 25);
-    if (s._levelSize < 5) r.Fail("_levelSize", "a cave needs at least 5 cells a side");
-    s._crystallSpawnChance = r.Float("_crystallSpawnChance", 0.1f);
-    s._maxEnemiesOnMap = r.Int("_maxEnemiesOnMap", 10);
-    s._minEnemiesOnMap = r.Int("_minEnemiesOnMap", 5);
+    s._levelSize = r.Int("_levelSize", eng::Bounds<int>::Within(MinLevelSize, MaxLevelSize), s._levelSize);
+    s._crystallSpawnChance = r.Float("_crystallSpawnChance", eng::Bounds<float>::Chance(), s._crystallSpawnChance);
+    s._maxEnemiesOnMap = r.Int("_maxEnemiesOnMap", eng::Bounds<int>::AtLeast(0), s._maxEnemiesOnMap);
+    s._minEnemiesOnMap = r.Int("_minEnemiesOnMap", eng::Bounds<int>::Within(0, s._maxEnemiesOnMap), s._minEnemiesOnMap);
 }
 
 }  // namespace game

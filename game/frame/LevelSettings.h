@@ -14,6 +14,11 @@ using LevelTypeValue = LevelType;
 // One level of the chain: its scene, theme, look, enemies, decorations and cave size.
 class LevelSettings {
 public:
+    // Cave sides in cells. The largest keeps generating the cave and its first frame well under a
+    // second; one of 800 took 16 s and most of a gigabyte.
+    static constexpr int MinLevelSize = 5;
+    static constexpr int MaxLevelSize = 200;
+
     LevelTypeValue LevelType = LevelTypeValue::Caves;
     LevelPalette* Palette = nullptr;
     std::string Theme;  // name of the music clip

@@ -16,9 +16,9 @@ LevelSettings& LevelsConfig::CurrentLevelSettings() const {
 }
 
 void LevelsConfig::Read(LevelsConfig& c, const eng::AssetReader& r) {
-    c.CurrentLevel = r.Int("CurrentLevel", 1);
     c._levels = r.AssetArray<LevelSettings>("_levels", true);
     if (c._levels.empty()) r.Fail("_levels", "the chain needs at least one level");
+    c.CurrentLevel = r.Int("CurrentLevel", eng::Bounds<int>::Within(0, static_cast<int>(c._levels.size()) - 1), c.CurrentLevel);
 }
 
 LevelsConfig& LevelsConfig::Default() { return eng::Assets::Get<LevelsConfig>("levels/LevelsConfig"); }

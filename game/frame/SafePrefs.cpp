@@ -39,9 +39,11 @@ int32_t SafePrefs::IntHash(int32_t x) {
     return static_cast<int32_t>(v);
 }
 
+// The value and its check go into the file in one update: a crash between two writes would leave a
+// pair that fails its check, and the setting (the credits balance) would read as its default.
 void SafePrefs::SetInt(const std::string& key, int value) {
-    eng::SettingsStore::SetInt(StringHash(key), value ^ Salt());
-    eng::SettingsStore::SetInt(StringHash("_" + key), IntHash(value));
+    eng::SettingsStore::Apply(
+        eng::SettingsBatch().SetInt(StringHash(key), value ^ Salt()).SetInt(StringHash("_" + key), IntHash(value)));
 }
 
 bool SafePrefs::TryRead(const std::string& key, int32_t& value) {
@@ -72,8 +74,7 @@ float SafePrefs::GetFloat(const std::string& key, float defaultValue) {
 }
 
 void SafePrefs::DeleteKey(const std::string& key) {
-    eng::SettingsStore::DeleteKey(StringHash(key));
-    eng::SettingsStore::DeleteKey(StringHash("_" + key));
+    eng::SettingsStore::Apply(eng::SettingsBatch().DeleteKey(StringHash(key)).DeleteKey(StringHash("_" + key)));
 }
 
 }  // namespace game

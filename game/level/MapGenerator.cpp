@@ -64,6 +64,12 @@ void MapGenerator::Start() {
         if (const LevelPalette* palette = CurrentPalette()) _links.Drawer->Init(*palette);
     int levelSize = _levelSize;
     if (LevelSettings* level = CurrentLevel()) levelSize = level->LevelSize();
+    if (levelSize > LevelSettings::MaxLevelSize) {
+        // Level files are checked when read; this catches levels made in code.
+        eng::Log::Error("a cave of " + std::to_string(levelSize) + " cells a side is cut to the largest allowed, " +
+                        std::to_string(LevelSettings::MaxLevelSize));
+        levelSize = LevelSettings::MaxLevelSize;
+    }
     _width = levelSize;
     _height = levelSize;
     GenerateMap();

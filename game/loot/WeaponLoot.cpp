@@ -12,7 +12,7 @@ void WeaponLoot::Read(WeaponLoot& loot, const eng::AssetReader& reader) {
     loot._assetName = std::filesystem::path(reader.File()).stem().string();
     loot.WeaponName = reader.String("WeaponName");
     loot.Opened = reader.Bool("Opened", false);
-    loot._id = reader.Int("Id", 0);
+    loot._id = reader.Int("Id", eng::Bounds<int>::AtLeast(0), loot._id);
     loot.WeaponPrefab = reader.String("WeaponPrefab", loot.WeaponName);
     std::string type = reader.String("WeaponType", "Melee");
     if (type == "Melee")
@@ -23,14 +23,11 @@ void WeaponLoot::Read(WeaponLoot& loot, const eng::AssetReader& reader) {
         loot._weaponType = LootWeaponType::Pistol;
     else
         reader.Fail("WeaponType", "must be Melee, Rifle or Pistol, not \"" + type + "\"");
-    int cost = reader.Int("CostInShop", 0);
-    if (cost < 0) reader.Fail("CostInShop", "must not be negative");
-    loot.SetCostInShop(cost);
-    loot._maxBullets = reader.Int("MaxBullets", 100);
-    if (loot._maxBullets < 0) reader.Fail("MaxBullets", "must not be negative");
-    loot._creditsCost = reader.Int("CreditsCost", 5);
+    loot.SetCostInShop(reader.Int("CostInShop", eng::Bounds<int>::AtLeast(0), loot._costInShop));
+    loot._maxBullets = reader.Int("MaxBullets", eng::Bounds<int>::AtLeast(0), loot._maxBullets);
+    loot._creditsCost = reader.Int("CreditsCost", eng::Bounds<int>::AtLeast(0), loot._creditsCost);
     // A run starts with full guns; the run data overwrites this as the run goes on.
-    loot.SetBullets(reader.Int("Bullets", loot._maxBullets));
+    loot.SetBullets(reader.Int("Bullets", eng::Bounds<int>::Within(0, loot._maxBullets), loot._maxBullets));
 }
 
 }  // namespace game

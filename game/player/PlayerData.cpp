@@ -37,11 +37,11 @@ void PlayerData::ResetData() {
 void PlayerData::Read(PlayerData& d, const eng::AssetReader& r) {
     d.SkinName = r.String("SkinName", "Miner");
     d.SkinDescription = r.String("SkinDescription", "Description");
-    d.CostInShop = r.Int("CostInShop", 100);
+    d.CostInShop = r.Int("CostInShop", eng::Bounds<int>::AtLeast(0), d.CostInShop);
     d.Opened = r.Bool("Opened", false);
-    d.CurrentHP = r.Int("CurrentHP", 0);
-    d.MaxHP = r.Int("MaxHP", 0);
-    d.Coins = r.Int("Coins", 0);
+    d.MaxHP = r.Int("MaxHP", eng::Bounds<int>::AtLeast(0), d.MaxHP);
+    d.CurrentHP = r.Int("CurrentHP", eng::Bounds<int>::Within(0, d.MaxHP), d.CurrentHP);
+    d.Coins = r.Int("Coins", eng::Bounds<int>::AtLeast(0), d.Coins);
     d.Weapons = r.AssetArray<WeaponLoot>("Weapons");
     d.ActiveBonuses = r.AssetArray<Bonus>("ActiveBonuses");
     d.CharacterTransitionSprite = r.String("CharacterTransitionSprite", "");

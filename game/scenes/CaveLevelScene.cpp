@@ -25,6 +25,7 @@
 #include "game/level/MapGenerator.h"
 #include "game/level/TilesDrawer.h"
 #include "game/loot/LootTemplates.h"
+#include "game/scenes/InterfaceWidgets.h"
 #include "game/scenes/PlayerBuilder.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/SkillsPanelBuilder.h"
@@ -133,6 +134,10 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     o.Camera = &scene.CreateObject("StandInCamera").AddComponent<eng::VirtualCamera>(view);
     o.Camera->SetLookAt(&o.PlayerStart->GetTransform());
 
+    eng::GameObject& safeArea = AddSafeCanvas(scene, "LevelCanvas");
+    o.Interact = &AddInteractButton(safeArea);
+    o.FloatingCredits = &AddCreditsFloatingPanel(safeArea);
+
     auto& installers = scene.CreateObject("Installers");
     LevelInstaller::Links levelLinks;
     levelLinks._caveGenerator = o.Map;
@@ -144,6 +149,7 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     UIInstaller::Links uiLinks;
     o.SkillsPanel = &BuildSkillsPanel(scene);
     uiLinks._skillsPanel = o.SkillsPanel;
+    uiLinks._interactButton = o.Interact;
     installers.AddComponent<UIInstaller>(uiLinks);
     return o;
 }
@@ -154,6 +160,7 @@ void BuildCaveLevelScene(eng::Scene& scene) {
     PlayerBuildSettings player;
     player.Root = cave.PlayerStart;
     player.ArrowsPool = AddPlayerBulletPools(scene).Bullets;
+    player.FloatingCredits = cave.FloatingCredits;
     BuildPlayer(scene, player);
     cave.Camera->GetGameObject().SetActive(false);
 }

@@ -10,11 +10,13 @@ class VirtualCamera;
 
 namespace game {
 
+class CreditsFloatingPanel;
 class EffectsPool;
 class EnemiesCounter;
 class EnemySpawner;
 class EntityAudio;
 class FloorFill;
+class InteractButton;
 class LevelInstaller;
 class LevelTransition;
 class LevelsConfig;
@@ -49,6 +51,9 @@ struct CaveLevelObjects {
     // stand-in camera looks at it until the player brings its own cameras.
     eng::GameObject* PlayerStart = nullptr;
     eng::VirtualCamera* Camera = nullptr;
+    // The level's interface so far: the interact button and the floating credits counter.
+    InteractButton* Interact = nullptr;
+    CreditsFloatingPanel* FloatingCredits = nullptr;
     game::SkillsPanel* SkillsPanel = nullptr;  // switched off until an exit shows it
 };
 

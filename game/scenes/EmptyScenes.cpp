@@ -13,11 +13,6 @@ SceneSwitcher& AddSwitcher(eng::Scene& scene) {
 }
 }  // namespace
 
-void BuildHubScene(eng::Scene& scene) {
-    AddSwitcher(scene);
-    AddSceneTitle(scene, "The hub");
-}
-
 void BuildLevelMapScene(eng::Scene& scene) { AddSwitcher(scene); }
 
 void BuildTutorialScene(eng::Scene& scene) {
@@ -26,5 +21,10 @@ void BuildTutorialScene(eng::Scene& scene) {
 }
 
 void BuildFinalScene(eng::Scene& scene) { (void)scene; }
+
+void BuildStandInScene(eng::Scene& scene, const std::string& title) {
+    AddSwitcher(scene);
+    AddSceneTitle(scene, title);
+}
 
 }  // namespace game

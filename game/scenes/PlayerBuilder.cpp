@@ -163,7 +163,12 @@ PlayerObjects BuildPlayer(eng::Scene& scene, const PlayerBuildSettings& settings
     auto& zone = Child(root, "InteractionZone", ChestHeight);
     SetLayer(zone, "PlayerZone");
     zone.AddComponent<CircleCollider2D>(0.6f).SetIsTrigger(true);
-    auto& interactionZone = zone.AddComponent<PlayerInteractionZone>();
+    PlayerInteractionZone::Settings pickups;
+    pickups.TakeAmmoSound = Clip("ammo");
+    pickups.HealSound = Clip("heal");
+    pickups.TakeCreditsSound = Clip("credits");
+    pickups.TakeMoneyAudio = {Clip("coin"), Clip("coin_2")};
+    auto& interactionZone = zone.AddComponent<PlayerInteractionZone>(std::move(pickups));
 
     // The arrow to the exit swings round the character once the exit is shown.
     auto& pointer = Child(root, "HolePointer", ChestHeight);
@@ -186,7 +191,9 @@ PlayerObjects BuildPlayer(eng::Scene& scene, const PlayerBuildSettings& settings
     health.ColorAnimation = &root.AddComponent<DamageAnimation>(std::move(flash));
     p.Health = &root.AddComponent<PlayerHealth>(health);
     root.AddComponent<PlayerDeath>();
-    p.Money = &root.AddComponent<PlayersMoney>();
+    PlayersMoney::Settings money;
+    money.FloatingPanel = settings.FloatingCredits;
+    p.Money = &root.AddComponent<PlayersMoney>(money);
     auto& skills = root.AddComponent<PlayerSkills>();
     auto& modifiers = root.AddComponent<BulletModifiers>();
     auto& abilities = root.AddComponent<ActiveAbilities>();

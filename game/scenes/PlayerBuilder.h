@@ -10,6 +10,7 @@ class Vignette;
 namespace game {
 
 class BulletsPool;
+class CreditsFloatingPanel;
 class Crosshair;
 class FollowCamera;
 class GunFieldOfView;
@@ -53,6 +54,8 @@ struct PlayerBuildSettings {
     std::string PickaxePrefab = "Pickaxe";
     // The player's bullets; may be set later with Inventory::SetArrowsPool.
     BulletsPool* ArrowsPool = nullptr;
+    // The counter that floats up when a credit is picked up; null: none.
+    CreditsFloatingPanel* FloatingCredits = nullptr;
 };
 
 // Adds the player of a level scene: the character with its movement, hit points, money, inventory,

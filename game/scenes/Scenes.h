@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace eng {
 class Scene;
@@ -15,6 +16,8 @@ void BuildHubScene(eng::Scene& scene);
 void BuildLevelMapScene(eng::Scene& scene);
 void BuildTutorialScene(eng::Scene& scene);
 void BuildFinalScene(eng::Scene& scene);
+// A scene of the chain whose content is not built yet: its switcher and its title.
+void BuildStandInScene(eng::Scene& scene, const std::string& title);
 // A generated cave level: the current level of the chain gives its size, look and music.
 void BuildCaveLevelScene(eng::Scene& scene);
 

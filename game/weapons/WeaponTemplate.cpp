@@ -10,6 +10,10 @@ namespace game {
 
 namespace {
 
+// Units a second. The physics moves a body at most 2 units a 0.02 s step: a faster bullet would only
+// be slowed down to that.
+const eng::Bounds<float> BulletSpeed = eng::Bounds<float>::AboveAndAtMost(0, 100);
+
 const eng::Sprite* SpriteField(const eng::AssetReader& r, const std::string& field, const std::string& name) {
     const eng::Sprite* sprite = eng::SpriteLibrary::Find(name);
     if (!sprite) r.Fail(field, "no sprite named \"" + name + "\"");
@@ -29,16 +33,14 @@ std::vector<const eng::AudioClip*> Clips(const eng::AssetReader& r, const std::s
 
 void ReadGun(WeaponTemplate& t, const eng::AssetReader& g) {
     Gun::Settings& s = t.GunSettings;
-    s.Damage = g.Int("Damage", s.Damage);
-    s.MaxBullets = g.Int("MaxBullets", s.MaxBullets);
-    if (s.MaxBullets < 0) g.Fail("MaxBullets", "must not be negative");
-    s.BulletsLeft = g.Int("BulletsLeft", s.MaxBullets);
-    s.BulletsPerShoot = g.Int("BulletsPerShoot", s.BulletsPerShoot);
-    if (s.BulletsPerShoot < 1) g.Fail("BulletsPerShoot", "must be at least 1");
-    s.ShootingSpeed = g.Float("ShootingSpeed", s.ShootingSpeed);
-    s.Spread = g.Float("Spread", s.Spread);
-    s.MinBulletSpeed = g.Float("MinBulletSpeed", s.MinBulletSpeed);
-    s.MaxBulletSpeed = g.Float("MaxBulletSpeed", s.MaxBulletSpeed);
+    s.Damage = g.Int("Damage", eng::Bounds<int>::AtLeast(0), s.Damage);
+    s.MaxBullets = g.Int("MaxBullets", eng::Bounds<int>::AtLeast(0), s.MaxBullets);
+    s.BulletsLeft = g.Int("BulletsLeft", eng::Bounds<int>::Within(0, s.MaxBullets), s.MaxBullets);
+    s.BulletsPerShoot = g.Int("BulletsPerShoot", eng::Bounds<int>::AtLeast(1), s.BulletsPerShoot);
+    s.ShootingSpeed = g.Float("ShootingSpeed", eng::Bounds<float>::Above(0), s.ShootingSpeed);
+    s.Spread = g.Float("Spread", eng::Bounds<float>::AtLeast(0), s.Spread);
+    s.MinBulletSpeed = g.Float("MinBulletSpeed", BulletSpeed, s.MinBulletSpeed);
+    s.MaxBulletSpeed = g.Float("MaxBulletSpeed", BulletSpeed, s.MaxBulletSpeed);
     if (s.MaxBulletSpeed < s.MinBulletSpeed) g.Fail("MaxBulletSpeed", "must not be below MinBulletSpeed");
     s.ShootSplitBullets = g.Bool("Split", false);
     s.ShootBounceBullets = g.Bool("Bounce", false);
@@ -66,20 +68,20 @@ void ReadGun(WeaponTemplate& t, const eng::AssetReader& g) {
     t.Muzzle = g.Vec2("Muzzle", t.Muzzle);
     if (g.Has("Impulse")) {
         auto i = g.Child("Impulse");
-        t.Impulse.Amplitude = i.Float("Amplitude", t.Impulse.Amplitude);
-        t.Impulse.Duration = i.Float("Duration", t.Impulse.Duration);
-        t.Impulse.Frequency = i.Float("Frequency", t.Impulse.Frequency);
+        t.Impulse.Amplitude = i.Float("Amplitude", eng::Bounds<float>::AtLeast(0), t.Impulse.Amplitude);
+        t.Impulse.Duration = i.Float("Duration", eng::Bounds<float>::AtLeast(0), t.Impulse.Duration);
+        t.Impulse.Frequency = i.Float("Frequency", eng::Bounds<float>::AtLeast(0), t.Impulse.Frequency);
         t.Impulse.Direction = i.Vec2("Direction", t.Impulse.Direction);
     }
     if (g.Has("Recoil")) {
         auto r = g.Child("Recoil");
         t.Recoil.BackOffset = r.Float("BackOffset", t.Recoil.BackOffset);
-        t.Recoil.AnimationTime = r.Float("AnimationTime", t.Recoil.AnimationTime);
+        t.Recoil.AnimationTime = r.Float("AnimationTime", eng::Bounds<float>::AtLeast(0), t.Recoil.AnimationTime);
         t.Recoil.Rotation = r.Float("Rotation", t.Recoil.Rotation);
     }
     if (g.Has("Lazer")) {
         auto l = g.Child("Lazer");
-        t.LazerWidth = l.Float("Width", t.LazerWidth);
+        t.LazerWidth = l.Float("Width", eng::Bounds<float>::Above(0), t.LazerWidth);
         t.LazerColor = l.ColorValue("Color", t.LazerColor);
     }
 }
@@ -108,9 +110,8 @@ void WeaponTemplate::Read(WeaponTemplate& t, const eng::AssetReader& r) {
     else
         r.Fail("Type", "must be Pickaxe, Melee or Range, not \"" + type + "\"");
     t.Loot = r.OptionalAsset<WeaponLoot>("Loot");
-    t.Damage = r.Int("Damage", 1);
-    t.AttackSpeed = r.Float("AttackSpeed", 0);
-    if (t.AttackSpeed < 0) r.Fail("AttackSpeed", "must not be negative");
+    t.Damage = r.Int("Damage", eng::Bounds<int>::AtLeast(0), t.Damage);
+    t.AttackSpeed = r.Float("AttackSpeed", t.AttackSpeed);
     std::string sprite = r.String("Sprite");
     t.Sprite = SpriteField(r, "Sprite", sprite);
     t.Icon = SpriteField(r, "Icon", r.String("Icon", sprite));
@@ -134,6 +135,8 @@ void WeaponTemplate::Read(WeaponTemplate& t, const eng::AssetReader& r) {
         t.GunSettings.MaxBullets = 0;
         t.GunSettings.BulletsLeft = 0;
     }
+    // Seconds between attacks, given or not: 0 would attack on every frame.
+    r.Require("AttackSpeed", t.AttackSpeed, eng::Bounds<float>::Above(0));
 }
 
 }  // namespace game

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -59,6 +61,47 @@ TEST_F(Analytics, AFolderThatCannotBeMadeReportsAnError) {
     service.WaitForChecks();
     EXPECT_NE(status.load(), 0);
     EXPECT_NE(status.load(), -1);
+}
+
+int LiveThreads() {
+    int n = 0;
+    for (auto& e : fs::directory_iterator("/proc/self/task")) n += e.is_directory();
+    return n;
+}
+
+// Checks asked for while one runs join it: one thread, every listener told once, and the thread
+// ends with its checks.
+TEST_F(Analytics, OneCheckRunsAtATimeAndItsThreadEndsWithIt) {
+    const int before = LiveThreads();
+    LocalAnalyticsService service;
+    std::mutex gate;
+    gate.lock();  // holds the first listener, so the worker is busy while the rest are asked for
+    std::atomic<int> told{0}, ready{0};
+    service.CheckReadiness([&](int s) {
+        std::lock_guard hold(gate);
+        ready += s == 0;
+        ++told;
+    });
+    for (int i = 0; i < 200; ++i)
+        service.CheckReadiness([&](int s) {
+            ready += s == 0;
+            ++told;
+        });
+    EXPECT_EQ(service.ThreadsStarted(), 1);
+    gate.unlock();
+    for (int i = 0; i < 500 && told < 201; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(told.load(), 201);
+    EXPECT_EQ(ready.load(), 201);
+    // No thread outlives its check, even before anyone joins it.
+    for (int i = 0; i < 500 && LiveThreads() > before; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(LiveThreads(), before);
+
+    // A check after the last one ended starts one thread of its own, and only one.
+    service.CheckReadiness([&](int) { ++told; });
+    service.WaitForChecks();
+    EXPECT_EQ(told.load(), 202);
+    EXPECT_EQ(service.ThreadsStarted(), 2);
+    EXPECT_EQ(LiveThreads(), before);
 }
 
 TEST_F(Analytics, EachEventIsOneJsonLine) {

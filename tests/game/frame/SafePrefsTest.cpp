@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include <unistd.h>
 
+#include <cctype>
+#include <filesystem>
+
+#include "engine/store/DataFolder.h"
 #include "engine/store/SettingsStore.h"
 #include "game/frame/SafePrefs.h"
 #include "game/frame/SafeInt.h"
@@ -77,6 +81,29 @@ TEST_F(SafePrefsTest, DefaultsDeleteAndFloats) {
     EXPECT_FLOAT_EQ(SafePrefs::GetFloat("Volume"), 0.75f);
     SafePrefs::SetInt("Negative", -40);
     EXPECT_EQ(SafePrefs::GetInt("Negative"), -40);
+}
+
+// The program dies at each file update that changing the credits makes (right before its rename, or
+// right after it, which is before the next one): the balance read afterwards is the old one or the
+// new one, never the default.
+TEST_F(SafePrefsTest, ACrashWhileCreditsAreWrittenKeepsAValidBalance) {
+    for (int crashAt = 1; crashAt <= 3; ++crashAt) {
+        SCOPED_TRACE("crash at file update " + std::to_string(crashAt));
+        SafePrefs::SetInt("Credits", 250);
+        EXPECT_EXIT(
+            {
+                int updates = 0;
+                eng::DataFolder::SetReplaceHook([&](const std::filesystem::path&, const std::filesystem::path&) {
+                    if (++updates == crashAt) ::_exit(0);
+                });
+                SafePrefs::SetInt("Credits", 300);
+                ::_exit(0);
+            },
+            ::testing::ExitedWithCode(0), "");
+        eng::SettingsStore::Reload();  // as the next start of the program reads the file
+        int credits = SafePrefs::GetInt("Credits", -1);
+        EXPECT_TRUE(credits == 250 || credits == 300) << credits;
+    }
 }
 
 TEST(SafeIntTest, KeepsThePlainValueBehindItsMask) {

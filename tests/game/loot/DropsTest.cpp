@@ -13,9 +13,11 @@
 #include "game/loot/CreditsChest.h"
 #include "game/loot/EnemyLoot.h"
 #include "game/loot/LootItem.h"
+#include "LootTestSupport.h"
 #include "support/GameTestSupport.h"
 
 using namespace game;
+using loot_test::BindPool;
 using testsupport::LogCapture;
 
 namespace {
@@ -31,16 +33,6 @@ std::map<LootType, int> CountOut(const LootPool& pool) {
         if (item->GetGameObject().ActiveSelf()) ++out[item->Type()];
     return out;
 }
-
-// The level installer's part that matters here: the loot pool is the scene's single instance.
-class BindPool : public eng::MonoInstaller {
-public:
-    explicit BindPool(LootPool* pool) : _pool(pool) {}
-    void InstallBindings(eng::Container& c) override { BindIfLinked(c, _pool); }
-
-private:
-    LootPool* _pool;
-};
 
 class DropsTest : public testsupport::SceneTest {
 protected:

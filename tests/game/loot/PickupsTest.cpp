@@ -17,20 +17,13 @@
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayersMoney.h"
 #include "game/scenes/PlayerBuilder.h"
+#include "LootTestSupport.h"
 #include "support/GameTestSupport.h"
 
 using namespace game;
+using loot_test::BindPool;
 
 namespace {
-
-class BindPool : public eng::MonoInstaller {
-public:
-    explicit BindPool(LootPool* pool) : _pool(pool) {}
-    void InstallBindings(eng::Container& c) override { BindIfLinked(c, _pool); }
-
-private:
-    LootPool* _pool;
-};
 
 // An open floor with the real player at the origin and a pool of real pickups.
 class PickupsTest : public testsupport::SceneTest {

@@ -1,0 +1,135 @@
+#include "game/GameAssets.h"
+
+#include <string>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/AssetCatalog.h"
+#include "engine/core/SceneManager.h"
+#include "engine/loc/Localization.h"
+#include "engine/loc/TranslationSource.h"
+#include "engine/loc/XmlTable.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteTextParser.h"
+#include "game/frame/LevelPalette.h"
+#include "game/frame/LevelsConfig.h"
+#include "game/frame/SafePrefs.h"
+#include "game/loot/WeaponLoot.h"
+#include "game/loot/WeaponsItemsDatabase.h"
+#include "game/player/PlayerData.h"
+#include "game/skills/Bonus.h"
+#include "game/skills/BonusesDatabase.h"
+#include "game/ui/LocalizationManager.h"
+#include "game/weapons/WeaponPrefabs.h"
+#include "game/weapons/WeaponTemplate.h"
+
+namespace game {
+
+namespace {
+
+using eng::AssetError;
+
+// The physics layers the game's code puts objects on or asks about by name.
+constexpr const char* LayersTheGameUses[] = {"Player", "Enemy",    "Walls",      "PlayerBullet", "EnemyBullet",
+                                              "Loot",   "Obstacle", "PlayerZone", "PlayerWeapon"};
+
+void CheckLayers(const std::string& file) {
+    eng::PhysicsLayers::Load();
+    for (const char* name : LayersTheGameUses)
+        if (eng::PhysicsLayers::Current().NameToLayer(name) < 0)
+            throw AssetError(file, "Layers", "no layer named \"" + std::string(name) + "\", which the game uses");
+}
+
+void RequireSprite(const std::string& file, const std::string& field, const std::string& name) {
+    if (!eng::SpriteLibrary::Find(name)) throw AssetError(file, field, "no sprite named \"" + name + "\"");
+}
+
+void RequireScene(const std::string& file, const std::string& field, int buildIndex) {
+    if (!eng::SceneManager::Instance().IsRegistered(buildIndex))
+        throw AssetError(file, field, "no scene of the build has index " + std::to_string(buildIndex));
+}
+
+// One sprite sheet on its own: its format, and at least one sprite in it.
+void ReadSpriteSheet(const std::string& file) {
+    std::vector<eng::Sprite> sprites;
+    try {
+        sprites = eng::SpriteTextParser::Parse(eng::Assets::ReadText(file), file);
+    } catch (const eng::SpriteFormatError& e) {
+        std::string problem = e.what();
+        problem.erase(0, problem.find(": ") + 2);
+        throw AssetError(file, "line " + std::to_string(e.Line), problem);
+    }
+    if (sprites.empty()) throw AssetError(file, "", "defines no sprite (an empty sprite sheet)");
+}
+
+void CheckAnimationSprites(const eng::AnimatorController& controller, const std::string& file) {
+    for (size_t c = 0; c < controller.Clips.size(); ++c)
+        for (size_t f = 0; f < controller.Clips[c].Frames.size(); ++f)
+            RequireSprite(file, "clips[" + std::to_string(c) + "].frames[" + std::to_string(f) + "]",
+                          controller.Clips[c].Frames[f].SpriteName);
+}
+
+void CheckPaletteSprites(const LevelPalette& p, const std::string& file) {
+    const std::pair<const char*, const std::string*> walls[] = {
+        {"_singleTop", &p._singleTop},       {"_top", &p._top},
+        {"_topCL", &p._topCL},               {"_topCR", &p._topCR},
+        {"_singleBottom", &p._singleBottom}, {"_bottom", &p._bottom},
+        {"_bottomCL", &p._bottomCL},         {"_bottomCR", &p._bottomCR},
+        {"_leftWall", &p._leftWall},         {"_rightWall", &p._rightWall},
+        {"_empty", &p._empty},               {"_single", &p._single},
+        {"_leftSingle", &p._leftSingle},     {"_rightSingle", &p._rightSingle},
+        {"_singleMiddle", &p._singleMiddle}, {"_singleCross", &p._singleCross}};
+    for (auto& [field, name] : walls) RequireSprite(file, std::string("Walls.") + field, *name);
+    auto list = [&](const std::string& field, const std::vector<std::string>& names) {
+        for (size_t i = 0; i < names.size(); ++i) RequireSprite(file, field + "[" + std::to_string(i) + "]", names[i]);
+    };
+    list("Floor._mainFloorTiles", p._mainFloorTiles);
+    list("Floor._decorationFloorTiles", p._decorationFloorTiles);
+    list("_crystalls", p.Crystalls());
+}
+
+void CheckLevel(const LevelSettings& level, const std::string& file) {
+    RequireScene(file, "_levelBuildId", level.LevelBuildId());
+    if (level.HasSecretRoom()) RequireScene(file, "_secretRoomSceneId", level.SecretRoomId());
+    if (!level.Theme.empty() && !eng::ClipLibrary::Shared().Find(level.Theme))
+        throw AssetError(file, "Theme", "no sound clip named \"" + level.Theme + "\"");
+}
+
+// A card shows its bonus's name and description by key: both in every language shipped.
+void CheckBonusTexts(const Bonus& bonus, const std::string& file) {
+    const eng::TranslationSource& texts = eng::Localization::Shared().Source();
+    for (const std::string& language : texts.Languages())
+        for (const char* suffix : {"Name", "Description"})
+            if (!texts.Find(language, bonus.SkillName() + suffix))
+                throw AssetError(file, "SkillName", "no '" + language + "' text for the key \"" + bonus.SkillName() +
+                                                        suffix + "\"");
+}
+
+}  // namespace
+
+void RegisterGameAssets(eng::AssetCatalog& catalog) {
+    catalog.File(eng::PhysicsLayers::File, CheckLayers)
+        .File("config/safe_prefs.json", [](const std::string&) { SafePrefs::Salt(); })
+        // Art and sound first: the data after them names sprites and clips.
+        .Folder("sprites", ".txt", ReadSpriteSheet)
+        .Documentation("sprites/README.md")
+        .Check("sprites", [] { eng::SpriteLibrary::EnsureLoaded(); })  // names unique across the sheets
+        .File(eng::ClipLibrary::DefaultFile, [](const std::string&) { eng::ClipLibrary::Shared(); })
+        .File(LocalizationManager::DefaultFile, [](const std::string& file) { eng::XmlTable::Load(file); })
+        .Folder(eng::Localization::DefaultFolder, ".json", [](const std::string& file) { eng::TranslationSource().LoadFile(file); })
+        .Check(eng::Localization::DefaultFolder, [] { eng::Localization::Shared(); })  // one file per language
+        .Folder<eng::AnimatorController>("animations", CheckAnimationSprites)
+        .Folder<LevelPalette>("palettes", CheckPaletteSprites)
+        .Folder<WeaponLoot>("weapons")
+        .File<WeaponsItemsDatabase>(std::string(WeaponsItemsDatabase::DefaultAsset) + ".json")
+        .Folder<WeaponTemplate>("weapons/templates")
+        .Check("weapons/templates", ValidateWeaponData)  // records name existing templates
+        .Folder<Bonus>("skills/bonuses", CheckBonusTexts)
+        .File<BonusesDatabase>(std::string(BonusesDatabase::DefaultAsset) + ".json")
+        .Folder<PlayerData>("characters")
+        .Folder<LevelSettings>("levels", CheckLevel)
+        .File<LevelsConfig>("levels/LevelsConfig.json");
+}
+
+}  // namespace game

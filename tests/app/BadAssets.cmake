@@ -1,0 +1,76 @@
+# Copies of the shipped assets, each with one fault: the program stops before its first scene with a
+# non-zero exit and a message naming the file and the field.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+# bad_copy(name file how from to expected...): `how` is REPLACE (the regex `from` becomes `to`),
+# TRUNCATE (the first `from` bytes are kept) or EMPTY. Every expected text must be in the message.
+function(bad_copy name file how from to)
+  set(assets "${WORK}/${name}/assets")
+  file(REMOVE_RECURSE "${WORK}/${name}")
+  file(COPY "${SOURCE_ASSETS}/" DESTINATION "${assets}")
+  file(READ "${assets}/${file}" text)
+  if(how STREQUAL "REPLACE")
+    string(REGEX REPLACE "${from}" "${to}" changed "${text}")
+    if(changed STREQUAL text)
+      message(FATAL_ERROR "${name}: '${from}' is not in ${file}")
+    endif()
+  elseif(how STREQUAL "TRUNCATE")
+    string(SUBSTRING "${text}" 0 ${from} changed)
+  else()
+    set(changed "")
+  endif()
+  file(WRITE "${assets}/${file}" "${changed}")
+
+  set(ENV{CAVEBOUND_ASSETS_DIR} "${assets}")
+  execute_process(COMMAND "${EXE}" --headless --frames 5 --data-dir "${WORK}/${name}/data"
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(rc EQUAL 0)
+    message(FATAL_ERROR "${name}: the program started on bad data\n${out}\n${err}")
+  endif()
+  string(FIND "${out}" "loaded" loaded)
+  if(NOT loaded EQUAL -1)
+    message(FATAL_ERROR "${name}: a scene was built before the data was checked\n${out}\n${err}")
+  endif()
+  foreach(expected ${ARGN})
+    string(FIND "${err}" "${expected}" found)
+    if(found EQUAL -1)
+      message(FATAL_ERROR "${name}: expected '${expected}' in the message, got:\n${err}")
+    endif()
+  endforeach()
+  string(STRIP "${err}" err)
+  message(STATUS "${name}: exit ${rc}: ${err}")
+endfunction()
+
+bad_copy(truncated_animation animations/Player.json TRUNCATE 200 ""
+  "animations/Player.json: not valid JSON")
+bad_copy(zero_frame_duration animations/Player.json REPLACE "\"frameDuration\": 0.4" "\"frameDuration\": 0"
+  "animations/Player.json: field 'clips[0].frameDuration': must be above 0")
+bad_copy(animation_without_sprite animations/Player.json REPLACE "Miner_idle_1" "Miner_idle_9"
+  "animations/Player.json: field 'clips[0].frames[1]': no sprite named \"Miner_idle_9\"")
+bad_copy(empty_sprite_sheet sprites/crystal.txt EMPTY "" ""
+  "sprites/crystal.txt: defines no sprite")
+bad_copy(renamed_physics_layer config/physics_layers.json REPLACE "\"PlayerBullet\"" "\"PlayerShot\""
+  "config/physics_layers.json: field 'Layers': no layer named \"PlayerBullet\"")
+bad_copy(attack_speed_zero weapons/templates/Pistol.json REPLACE "\"AttackSpeed\": 0.5" "\"AttackSpeed\": 0"
+  "weapons/templates/Pistol.json: field 'AttackSpeed': must be above 0, not 0\n")
+bad_copy(negative_bullets weapons/Pistol.json REPLACE "\"MaxBullets\": 60" "\"MaxBullets\": -5"
+  "weapons/Pistol.json: field 'MaxBullets': must be at least 0, not -5")
+bad_copy(bullet_speed_beyond_float weapons/templates/Pistol.json REPLACE "\"MaxBulletSpeed\": 9" "\"MaxBulletSpeed\": 1e39"
+  "weapons/templates/Pistol.json: field 'Gun.MaxBulletSpeed': number out of range")
+bad_copy(bullet_speed_too_high weapons/templates/Pistol.json REPLACE "\"MaxBulletSpeed\": 9" "\"MaxBulletSpeed\": 500"
+  "weapons/templates/Pistol.json: field 'Gun.MaxBulletSpeed': must be above 0 and at most 100, not 500\n")
+bad_copy(chance_above_one levels/Cave1.json REPLACE "\"_crystallSpawnChance\": 0.1" "\"_crystallSpawnChance\": 1.5"
+  "levels/Cave1.json: field '_crystallSpawnChance': must be from 0 to 1, not 1.5")
+bad_copy(build_index_without_scene levels/Cave1.json REPLACE "\"_levelBuildId\": 2" "\"_levelBuildId\": 42"
+  "levels/Cave1.json: field '_levelBuildId': no scene of the build has index 42")
+bad_copy(level_too_big levels/Cave1.json REPLACE "\"_levelSize\": [0-9]+" "\"_levelSize\": 800"
+  "levels/Cave1.json: field '_levelSize': must be from 5 to 200, not 800")
+bad_copy(negative_hit_points characters/RunData.json REPLACE "\"CurrentHP\": 10" "\"CurrentHP\": -3"
+  "characters/RunData.json: field 'CurrentHP': must be from 0 to 10, not -3")
+bad_copy(character_nothing_else_reads characters/Miner.json REPLACE "\"MaxHP\": 10" "\"MaxHP\": -1"
+  "characters/Miner.json: field 'MaxHP': must be at least 0, not -1")
+bad_copy(truncated_translation localization/ru.json TRUNCATE 40 ""
+  "localization/ru.json: not valid JSON")
+bad_copy(unknown_theme levels/Cave2.json REPLACE "theme_caves" "theme_nowhere"
+  "levels/Cave2.json: field 'Theme': no sound clip named \"theme_nowhere\"")

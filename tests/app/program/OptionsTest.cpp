@@ -1,0 +1,61 @@
+// The command line: what it accepts and what it refuses with a message.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+
+namespace {
+
+std::optional<Options> Parse(std::vector<std::string> args, std::string& error) {
+    args.insert(args.begin(), "cavebound");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    return ParseOptions(static_cast<int>(argv.size()), argv.data(), error);
+}
+
+TEST(Options, BadValuesAreRefusedWithAMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;  // part of the error; empty: accepted
+    };
+    const Case cases[] = {
+        {{"--input", "1,0,3;0,-1,2"}, ""},
+        {{"--input", "nan,0,1"}, "--input takes steps"},
+        {{"--input", "0,NAN,1"}, "--input takes steps"},
+        {{"--input", "0,0,nan"}, "--input takes steps"},
+        {{"--input", "inf,0,1"}, "--input takes steps"},
+        {{"--input", "0,0,inf"}, "--input takes steps"},
+        {{"--input", "0,0,infinity"}, "--input takes steps"},
+        {{"--input", "0,0,0"}, "--input takes steps"},
+        {{"--input", "2,0,1"}, "--input takes steps"},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--data-dir", "saves"}, ""},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--frames", "-1"}, "--frames takes"},
+        {{"--scene", "0"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        std::string error;
+        auto options = Parse(c.args, error);
+        if (std::string(c.message).empty()) {
+            EXPECT_TRUE(options.has_value()) << error;
+        } else {
+            EXPECT_FALSE(options.has_value());
+            EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        }
+    }
+}
+
+TEST(Options, AnInputScriptKeepsItsStepsInOrder) {
+    std::string error;
+    auto options = Parse({"--input", "1,0,3;0,-0.5,2"}, error);
+    ASSERT_TRUE(options.has_value()) << error;
+    ASSERT_EQ(options->InputScript.size(), 2u);
+    EXPECT_FLOAT_EQ(options->InputScript[0].Duration, 3);
+    EXPECT_FLOAT_EQ(options->InputScript[1].Vertical, -0.5f);
+}
+
+}  // namespace

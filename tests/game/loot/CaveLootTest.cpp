@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Text.h"
+#include "game/Game.h"
+#include "game/frame/LevelsConfig.h"
+#include "game/frame/LootPool.h"
+#include "game/level/MapGenerator.h"
+#include "game/level/Stone.h"
+#include "game/loot/LootItem.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionZone.h"
+#include "game/player/PlayersMoney.h"
+#include "game/ui/CreditsFloatingPanel.h"
+#include "game/ui/InteractButton.h"
+#include "support/GameTestSupport.h"
+
+using namespace game;
+
+namespace {
+
+// The real cave level scene, headless, seeded.
+class CaveLootTest : public testsupport::SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        eng::SettingsStore::DeleteAll();
+        eng::Input::Reset();
+        eng::Random::InitState(5);
+        LevelsConfig::Default().CurrentLevel = 0;
+        RegisterGame();
+        eng::SceneManager::Instance().LoadSceneNow(2);
+        scene = eng::SceneManager::Instance().ActiveScene();
+        map = scene->FindObjectOfType<MapGenerator>();
+        player = scene->FindObjectOfType<Player>();
+        pool = scene->FindObjectOfType<LootPool>();
+        ASSERT_TRUE(map && player && pool);
+    }
+    void TearDown() override {
+        eng::Input::Reset();
+        SceneTest::TearDown();
+        runData = savedRunData;
+    }
+
+    // A mineable stone with a crystal and a floor cell beside it: the stone and that floor cell.
+    std::pair<Stone*, eng::Vector2> CrystalBesideFloor() const {
+        const eng::Vector2 start = player->GetTransform().Position();
+        std::pair<Stone*, eng::Vector2> best{nullptr, {}};
+        float bestDistance = 1e9f;
+        for (Coord cell : map->StoneCells()) {
+            Stone* stone = map->StoneAt(cell.tileX, cell.tileY);
+            if (!stone || !stone->HasCrystall() || stone->IsInvulnerable()) continue;
+            for (Coord d : {Coord{1, 0}, Coord{-1, 0}, Coord{0, 1}, Coord{0, -1}}) {
+                int x = cell.tileX + d.tileX, y = cell.tileY + d.tileY;
+                if (!map->Map().Contains(x, y) || map->Map()(x, y) != 0) continue;
+                eng::Vector2 floor{static_cast<float>(x), static_cast<float>(y)};
+                float distance = (floor - start).Magnitude();
+                if (distance < bestDistance) bestDistance = distance, best = {stone, floor};
+            }
+        }
+        return best;
+    }
+
+    eng::Scene* scene = nullptr;
+    MapGenerator* map = nullptr;
+    Player* player = nullptr;
+    LootPool* pool = nullptr;
+    PlayerData& runData = eng::Assets::Get<PlayerData>("characters/RunData");
+    PlayerData savedRunData = runData;
+};
+
+TEST_F(CaveLootTest, TheLevelWiresTheReachTheButtonAndTheRealPickups) {
+    eng::Container& c = scene->GetContainer();
+    auto* button = c.TryResolve<InteractButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->GetGameObject().ActiveSelf()) << "hidden until something is in reach";
+    EXPECT_EQ(c.TryResolve<LootPool>(), pool);
+    EXPECT_NE(c.TryResolve<PlayerInteractionZone>(), nullptr);
+    RunFrames(1);
+    EXPECT_EQ(pool->Pool().size(), 40u);
+    EXPECT_EQ(pool->ItemsOut(), 0);
+}
+
+// The pickaxe breaks a crystal; the credit it drops is taken when the player reaches it, stored at
+// once and shown by the floating counter.
+TEST_F(CaveLootTest, AMinedCrystalDropsACreditThatThePlayerTakes) {
+    testsupport::LogCapture log;
+    auto [stone, floor] = CrystalBesideFloor();
+    ASSERT_NE(stone, nullptr) << "the seeded cave has a crystal by the floor";
+    const eng::Vector2 at = stone->GetTransform().Position();
+    eng::Ref<Stone> alive(stone);
+    player->GetTransform().SetPosition(floor);
+    RunSeconds(0.3f);
+    eng::Vector2 towards = at - floor;
+    eng::Input::PlayScript({{6, towards.x, towards.y}});
+    for (int i = 0; i < 300 && alive; ++i) RunFrames(1);
+    ASSERT_FALSE(alive) << "the pickaxe broke the stone";
+    eng::Input::StopScript();
+
+    LootItem* credit = nullptr;
+    for (LootItem* item : pool->Pool())
+        if (item->GetGameObject().ActiveSelf() && item->Type() == LootType::Credits) credit = item;
+    ASSERT_NE(credit, nullptr) << "the crystal dropped a credit";
+    RunSeconds(0.6f);  // it bounces out
+    if (credit->GetGameObject().ActiveSelf()) {
+        player->GetTransform().SetPosition(credit->GetTransform().Position());
+        RunFrames(3);
+    }
+    EXPECT_FALSE(credit->GetGameObject().ActiveSelf()) << "taken";
+    auto* money = scene->FindObjectOfType<PlayersMoney>();
+    EXPECT_EQ(money->Credits(), 1);
+    auto* floating = scene->FindObjectOfType<CreditsFloatingPanel>();
+    ASSERT_NE(floating, nullptr);
+    EXPECT_EQ(floating->Label()->GetText(), "1");
+    auto infos = log.Infos();
+    EXPECT_NE(std::find(infos.begin(), infos.end(), "took credits 1"), infos.end());
+    EXPECT_FALSE(log.ErrorContains("exhausted"));
+}
+
+}  // namespace
