@@ -1,5 +1,7 @@
 #include "game/scenes/SkillsPanelBuilder.h"
 
+#include "game/scenes/InterfaceWidgets.h"
+
 #include <string>
 #include <vector>
 
@@ -8,7 +10,6 @@
 #include "engine/loc/LocalizedText.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -84,22 +85,22 @@ SkillCard& Card(Scene& scene, GameObject& panel, int slot, int slots) {
 }  // namespace
 
 SkillsPanel& BuildSkillsPanel(Scene& scene, const SkillsPanelBuildSettings& settings) {
-    GameObject& panel = scene.CreateObject("SkillsPanel");
-    panel.AddComponent<Canvas>(PanelSortingOrder);
+    GameObject& area = AddSafeCanvas(scene, "SkillsPanel", PanelSortingOrder);
+    GameObject& panel = area.GetTransform().Parent()->GetGameObject();
 
     // Dims the level and keeps taps from reaching what lies under the panel.
-    GameObject& dim = Widget(scene, panel, "Dim");
+    GameObject& dim = Widget(scene, area, "Dim");
     RectTransform::AddStretched(dim);
     dim.AddComponent<Image>(nullptr, Color{0.03f, 0.02f, 0.06f, 0.78f});
 
-    GameObject& title = Widget(scene, panel, "Title");
+    GameObject& title = Widget(scene, area, "Title");
     RectTransform::AddAnchored(title, {0.5f, 1}, {1000, 80}, {0, -34}, {0.5f, 1});
     FixedLabel(title, "ChooseSkill", 52, TitleColor);
 
     std::vector<SkillCard*> cards;
-    for (int i = 0; i < settings.CardSlots; ++i) cards.push_back(&Card(scene, panel, i, settings.CardSlots));
+    for (int i = 0; i < settings.CardSlots; ++i) cards.push_back(&Card(scene, area, i, settings.CardSlots));
 
-    GameObject& next = Widget(scene, panel, "NextLevelButton");
+    GameObject& next = Widget(scene, area, "NextLevelButton");
     RectTransform::AddAnchored(next, {0.5f, 0}, {360, 84}, {0, 36}, {0.5f, 0});
     Image& nextImage = next.AddComponent<Image>(nullptr, ButtonColor);
     next.AddComponent<Button>().SetTargetGraphic(&nextImage);
