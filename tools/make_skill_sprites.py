@@ -404,7 +404,7 @@ ICONS = {
 
 
 def frame(width, height, border, highlight, band):
-    """A card frame: a border of `border` (two pixels), a highlight line inside it, a band, the fill."""
+    """A card frame: a border of `border` (three pixels), a highlight line inside it, a band, the fill."""
     rows = []
     for y in range(height):
         row = ""
@@ -412,11 +412,11 @@ def frame(width, height, border, highlight, band):
             edge = min(x, y, width - 1 - x, height - 1 - y)
             if (x in (0, width - 1)) and (y in (0, height - 1)):
                 row += "."  # rounded corners
-            elif edge < 2:
+            elif edge < 3:
                 row += border
-            elif edge == 2:
-                row += highlight
             elif edge == 3:
+                row += highlight
+            elif edge == 4:
                 row += band
             else:
                 row += "f"
@@ -448,8 +448,8 @@ def main():
         check(name, rows, (12, 12))
         out += [f"sprite skill_{name}", "frame"] + rows + [""]
     frames = {
-        "card_frame": frame(24, 32, "l", "F", "f"),
-        "card_frame_selected": frame(24, 32, "h", "H", "F"),
+        "card_frame": frame(48, 64, "l", "F", "f"),
+        "card_frame_selected": frame(48, 64, "h", "H", "F"),
     }
     for name, rows in frames.items():
         check(name, rows)

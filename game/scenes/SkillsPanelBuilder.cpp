@@ -62,13 +62,13 @@ SkillCard& Card(Scene& scene, GameObject& panel, int slot, int slots) {
     iconImage.RaycastTarget = false;
 
     GameObject& name = Widget(scene, card, "Name");
-    RectTransform::AddAnchored(name, {0.5f, 1}, {264, 76}, {0, -180}, {0.5f, 1});
-    Text& nameText = name.AddComponent<Text>("", 30);
+    RectTransform::AddAnchored(name, {0.5f, 1}, {236, 76}, {0, -180}, {0.5f, 1});
+    Text& nameText = name.AddComponent<Text>("", 28);
     nameText.SetColor(NameColor);
 
     GameObject& description = Widget(scene, card, "Description");
-    RectTransform::AddAnchored(description, {0.5f, 1}, {252, 150}, {0, -262}, {0.5f, 1});
-    Text& descriptionText = description.AddComponent<Text>("", 22, TextAnchor::UpperCenter);
+    RectTransform::AddAnchored(description, {0.5f, 1}, {226, 140}, {0, -262}, {0.5f, 1});
+    Text& descriptionText = description.AddComponent<Text>("", 21, TextAnchor::UpperCenter);
     descriptionText.SetColor(DescriptionColor);
 
     SkillCard::Settings settings;
