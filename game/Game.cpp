@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "game/GameAssets.h"
+#include "game/enemies/EnemyPrefabs.h"
 #include "game/level/MapGenerator.h"
 #include "game/level/MapText.h"
 #include "game/scenes/Scenes.h"
@@ -15,6 +16,8 @@ namespace game {
 
 void RegisterGame() {
     RegisterWeaponPrefabs();
+    // Before the chain of levels is read: the levels name the enemy templates.
+    RegisterEnemyPrefabs();
     RegisterScenes();
 }
 

@@ -12,6 +12,8 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteTextParser.h"
+#include "game/enemies/EnemyTemplate.h"
+#include "game/enemies/FerrowPattern.h"
 #include "game/frame/LevelPalette.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/frame/SafePrefs.h"
@@ -90,6 +92,7 @@ void CheckPaletteSprites(const LevelPalette& p, const std::string& file) {
 }
 
 void CheckLevel(const LevelSettings& level, const std::string& file) {
+    level.CheckTemplates();
     RequireScene(file, "_levelBuildId", level.LevelBuildId());
     if (level.HasSecretRoom()) RequireScene(file, "_secretRoomSceneId", level.SecretRoomId());
     if (!level.Theme.empty() && !eng::ClipLibrary::Shared().Find(level.Theme))
@@ -120,6 +123,7 @@ void RegisterGameAssets(eng::AssetCatalog& catalog) {
         .Folder(eng::Localization::DefaultFolder, ".json", [](const std::string& file) { eng::TranslationSource().LoadFile(file); })
         .Check(eng::Localization::DefaultFolder, [] { eng::Localization::Shared(); })  // one file per language
         .Folder<eng::AnimatorController>("animations", CheckAnimationSprites)
+        .Folder<eng::AnimatorController>("animations/enemies", CheckAnimationSprites)
         .Folder<LevelPalette>("palettes", CheckPaletteSprites)
         .Folder<WeaponLoot>("weapons")
         .File<WeaponsItemsDatabase>(std::string(WeaponsItemsDatabase::DefaultAsset) + ".json")
@@ -128,6 +132,10 @@ void RegisterGameAssets(eng::AssetCatalog& catalog) {
         .Folder<Bonus>("skills/bonuses", CheckBonusTexts)
         .File<BonusesDatabase>(std::string(BonusesDatabase::DefaultAsset) + ".json")
         .Folder<PlayerData>("characters")
+        // Bullet patterns: each record reads and checks the grid text it names.
+        .Folder("patterns", ".txt", [](const std::string& file) { eng::Assets::ReadText(file); })
+        .Folder<FerrowPattern>("patterns")
+        .Folder<EnemyTemplate>("enemies")
         .Folder<LevelSettings>("levels", CheckLevel)
         .File<LevelsConfig>("levels/LevelsConfig.json");
 }

@@ -11,20 +11,45 @@ int LevelSettings::EnemiesCount(int enemyIndex) const {
     return eng::Random::Range(_minEnemiesCount[enemyIndex], _maxEnemiesCount[enemyIndex]);
 }
 
+int LevelSettings::LargestEnemiesCount(int enemyIndex) const {
+    if (enemyIndex < 0 || enemyIndex >= static_cast<int>(_minEnemiesCount.size()) ||
+        enemyIndex >= static_cast<int>(_maxEnemiesCount.size()))
+        return 0;
+    const int low = _minEnemiesCount[enemyIndex], high = _maxEnemiesCount[enemyIndex];
+    // The top is excluded, and an empty range gives its lower bound.
+    return high > low ? high - 1 : low;
+}
+
 namespace {
+// A template a level names. The game registers its templates at start-up, possibly after the chain of
+// levels was first read, so a name not yet known is looked up when the template is built; the start
+// checks every name (CheckTemplates).
+eng::Prefab NamedPrefab(const std::string& name) {
+    if (eng::Prefabs::Has(name)) return eng::Prefabs::Get(name);
+    return eng::Prefab{name, [name](eng::GameObject& root) { eng::Prefabs::Get(name).Build(root); }};
+}
+
 std::vector<eng::Prefab> ReadPrefabs(const eng::AssetReader& r, const std::string& field) {
     std::vector<eng::Prefab> out;
-    auto names = r.StringArray(field);
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (!eng::Prefabs::Has(names[i]))
-            r.Fail(field + "[" + std::to_string(i) + "]", "unknown template \"" + names[i] + "\"");
-        out.push_back(eng::Prefabs::Get(names[i]));
-    }
+    for (const std::string& name : r.StringArray(field)) out.push_back(NamedPrefab(name));
     return out;
+}
+
+void CheckNames(const std::string& file, const std::string& field, const std::vector<eng::Prefab>& prefabs) {
+    for (size_t i = 0; i < prefabs.size(); ++i)
+        if (!eng::Prefabs::Has(prefabs[i].Name))
+            throw eng::AssetError(file, field + "[" + std::to_string(i) + "]",
+                                  "unknown template \"" + prefabs[i].Name + "\"");
 }
 }  // namespace
 
+void LevelSettings::CheckTemplates() const {
+    CheckNames(_file, "_enemies", _enemies);
+    CheckNames(_file, "_decorations", _decorations);
+}
+
 void LevelSettings::Read(LevelSettings& s, const eng::AssetReader& r) {
+    s._file = r.File();
     std::string type = r.String("LevelType", "Caves");
     auto parsed = ParseLevelType(type);
     if (!parsed) r.Fail("LevelType", "expected \"Caves\" or \"Snow\", not \"" + type + "\"");

@@ -30,6 +30,8 @@ public:
     const std::vector<eng::Prefab>& Enemies() const { return _enemies; }
     // A count for one spawning group of that kind: from its minimum (included) to its maximum (excluded).
     int EnemiesCount(int enemyIndex) const;
+    // The largest count EnemiesCount can give for that kind (0 for an unknown kind).
+    int LargestEnemiesCount(int enemyIndex) const;
     const std::vector<eng::Prefab>& Decorations() const { return _decorations; }
     const std::vector<float>& DecorationSpawnChances() const { return _decorationSpawnChance; }
     int LevelSize() const { return _levelSize; }
@@ -38,8 +40,11 @@ public:
     int MinEnemiesOnMap() const { return _minEnemiesOnMap; }
 
     static void Read(LevelSettings& settings, const eng::AssetReader& reader);
+    // Every template the level names is registered; throws an AssetError naming the file and field.
+    void CheckTemplates() const;
 
     // For tests and tools that build a level in code.
+    std::string _file;  // the asset it was read from, for messages
     bool _hasSecretRoom = false;
     int _secretRoomSceneId = 0;
     int _levelBuildId = 0;

@@ -6,9 +6,12 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/frame/DelayDisabler.h"
+#include "game/enemies/EnemiesSummoner.h"
 #include "game/level/LootDropper.h"
 #include "game/level/SpritesRandomizer.h"
 #include "game/level/Stone.h"
+#include "game/level/StoneOfRandom.h"
+#include "game/loot/EnemyLoot.h"
 
 namespace game {
 
@@ -27,8 +30,20 @@ void BuildStone(eng::GameObject& root) {
     root.AddComponent<Stone>(settings, Stone::Links{});
 }
 
+void BuildRandomStone(eng::GameObject& root) {
+    BuildStone(root);
+    StoneOfRandom::Settings random;
+    random.EnemyLootLink = &root.AddComponent<EnemyLoot>();
+    random.EnemySummoner = &root.AddComponent<EnemiesSummoner>();  // the level's first enemy kind
+    auto& part = root.AddComponent<StoneOfRandom>(random);
+    root.GetComponent<Stone>()->Destroyed.Add([outcome = eng::Ref<StoneOfRandom>(part)] {
+        if (auto* random = outcome.Get()) random->SpawnAfterDestroy();
+    });
+}
+
 void LevelTemplates::Register() {
     eng::Prefabs::Register(Stone, BuildStone);
+    eng::Prefabs::Register(RandomStone, BuildRandomStone);
     eng::Prefabs::Register(StoneHitEffect, [](eng::GameObject& root) {
         root.AddComponent<eng::SpriteRenderer>(eng::SpriteLibrary::Find("stone_chips"), EffectOrder);
         root.AddComponent<DelayDisabler>(HitEffectTime);

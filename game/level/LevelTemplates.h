@@ -6,6 +6,8 @@ namespace game {
 // Templates of the cave level, by name.
 namespace LevelTemplates {
 constexpr const char* Stone = "Stone";
+// A stone that, when it breaks, either summons a few of the level's enemies or drops loot.
+constexpr const char* RandomStone = "RandomStone";
 constexpr const char* StoneHitEffect = "StoneHitEffect";
 
 // Sorting orders of the cave's layers.
@@ -15,7 +17,7 @@ constexpr int StoneOrder = 0;
 constexpr int CrystalOrder = 1;
 constexpr int EffectOrder = 30;
 
-// Registers the level's templates (stone, stone hit effect).
+// Registers the level's templates (stone, random stone, stone hit effect).
 void Register();
 }  // namespace LevelTemplates
 
@@ -23,5 +25,7 @@ void Register();
 // that face floor below), its crystal child and the crystal's loot dropper are made when needed: a big
 // cave holds tens of thousands of stones, most deep in the rock, and each object costs every frame.
 void BuildStone(eng::GameObject& root);
+// A stone with a StoneOfRandom wired to its breaking, its summoner and its loot.
+void BuildRandomStone(eng::GameObject& root);
 
 }  // namespace game

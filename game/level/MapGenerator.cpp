@@ -10,6 +10,8 @@
 #include "engine/nav/Pathfinder.h"
 #include "game/frame/EnemyFactory.h"
 #include "game/frame/MapSounds.h"
+#include "game/enemies/EnemiesCounter.h"
+#include "game/level/EnemySpawner.h"
 #include "game/level/FloorFill.h"
 #include "game/level/Stone.h"
 #include "game/level/TilesDrawer.h"
@@ -30,11 +32,13 @@ MapGenerator::MapGenerator(Settings settings, Links links)
       _wallThresholdSize(settings.WallThresholdSize),
       _roomThreshholdSize(settings.RoomThreshholdSize),
       _rescanDelay(settings.RescanDelay),
+      _randomStoneChance(settings.RandomStoneChance),
       _links(std::move(links)),
       _mapSounds(_links.Sounds),
       _pathfinder(_links.Pathfinder),
       _player(_links.Player),
-      _portal(_links.Portal) {}
+      _portal(_links.Portal),
+      _secretLevelTransition(_links.SecretLevelTransition) {}
 
 MapGenerator::~MapGenerator() = default;
 
@@ -109,21 +113,26 @@ void MapGenerator::GenerateMap() {
 
     CaveGeneration generation(MakeCaveSettings());
     generation.Generate(fillSeed);
-    _width = generation.Width();
-    _height = generation.Height();
-    _map = generation.Map();
-    _survivingRooms = generation.SurvivingRooms();
     _usedSeed = generation.UsedSeed();
     _usedFallbackRoom = generation.UsedFallbackRoom();
+    FillCave(generation.Map(), generation.SurvivingRooms());
+}
+
+void MapGenerator::FillCave(std::shared_ptr<MapGrid> borderedMap, std::vector<std::shared_ptr<Room>> rooms) {
+    _map = std::move(borderedMap);
+    _survivingRooms = std::move(rooms);
+    _width = _map->Width() - 2 * _borderSize;
+    _height = _map->Height() - 2 * _borderSize;
     _generated = true;
 
     if (_links.Floor)
         if (const LevelPalette* palette = CurrentPalette()) _links.Floor->Fill(_map->Width(), _map->Height(), *palette);
     DrawTiles(*_map);
     PlacePlayer();
-    // The chest, the enemies (through _enemyFactory) and, after the decorations, the secret entrance
-    // are placed here once they exist.
+    PlaceChest();
+    SpawnEnemies();
     SpawnDecorations();
+    SpawnSecretRoomEntrance();
 }
 
 void MapGenerator::DrawTiles(const MapGrid& borderedMap) {
@@ -137,11 +146,16 @@ void MapGenerator::DrawTiles(const MapGrid& borderedMap) {
     const float crystalChance = level ? level->CrystallSpawnChance() : 0.1f;
     const LevelPalette* palette = level ? level->Palette : nullptr;
     eng::Container& container = StoneContainer();
+    // Its own generator, so that the random stones belong to the cave's shape and leave the global
+    // draws of the rest of the level as they are.
+    eng::RandomGenerator randomStones(static_cast<uint64_t>(static_cast<uint32_t>(_usedSeed)) ^ 0x5a17u);
     for (int x = 0; x < borderedMap.Width(); ++x)
         for (int y = 0; y < borderedMap.Height(); ++y) {
             if (borderedMap(x, y) != MapGrid::Wall) continue;
-            eng::GameObject& made =
-                container.Instantiate(_links.StonePrefab, eng::Vector2{float(x), float(y)}, eng::Vector3{});
+            const bool random = _links.RandomStonePrefab && borderedMap.RingOf(x, y) >= 2 &&
+                                randomStones.Value() < _randomStoneChance;
+            eng::GameObject& made = container.Instantiate(random ? _links.RandomStonePrefab : _links.StonePrefab,
+                                                          eng::Vector2{float(x), float(y)}, eng::Vector3{});
             Stone* stone = made.GetComponent<Stone>();
             if (!stone) throw std::runtime_error("stone template \"" + _links.StonePrefab.Name + "\" has no Stone");
             // Every wall cell rolls for a crystal; the ring rule takes it away again on the border.
@@ -195,6 +209,72 @@ void MapGenerator::PlacePlayer() {
     if (auto* player = _player.Get()) player->GetTransform().SetPosition(start);
     // The exit waits hidden under the player's feet until the last enemy dies.
     if (auto* portal = _portal.Get()) portal->GetTransform().SetPosition(start);
+}
+
+void MapGenerator::PlaceChest() {
+    if (_survivingRooms.empty()) return;
+    const int rooms = static_cast<int>(_survivingRooms.size());
+    const int roomIndex = rooms == 1 ? 0 : eng::Random::Range(1, rooms);
+    _chestPosition = _survivingRooms[roomIndex]->GetCenterTilePoint();
+    // The chest is a plain copy, not made through the container.
+    if (_links.Chest) GetScene().Instantiate(_links.Chest, *_chestPosition, eng::Vector3{});
+}
+
+void MapGenerator::SpawnEnemies() {
+    _enemyPasses = 0;
+    LevelSettings* level = CurrentLevel();
+    if (_links.Spawner && _enemyFactory && level && !_survivingRooms.empty()) {
+        // At least one pass; more only while the minimum is unmet and another pass could still add.
+        do {
+            EnemyPass(*level);
+            ++_enemyPasses;
+        } while (_links.Spawner->TotalEnemies() < level->MinEnemiesOnMap() && AnotherEnemyPassCanAdd(*level));
+        if (_links.Spawner->TotalEnemies() < level->MinEnemiesOnMap())
+            eng::Log::Warning("the cave holds " + std::to_string(_links.Spawner->TotalEnemies()) +
+                              " enemies, fewer than the level's minimum of " +
+                              std::to_string(level->MinEnemiesOnMap()) + ": its rooms or counts allow no more");
+    }
+    // Never a level without a way out.
+    if (_links.Counter) _links.Counter->ShowExitIfNoEnemies();
+}
+
+void MapGenerator::EnemyPass(LevelSettings& level) {
+    const int kinds = static_cast<int>(level.Enemies().size());
+    for (size_t room = 1; room < _survivingRooms.size(); ++room)
+        for (int i = 0; i < kinds; ++i)
+            if (_links.Spawner->TotalEnemies() < level.MaxEnemiesOnMap())
+                _links.Spawner->SpawnEnemies(i, *_levelsConfig, *_survivingRooms[room], nullptr, *_enemyFactory);
+}
+
+bool MapGenerator::AnotherEnemyPassCanAdd(const LevelSettings& level) const {
+    if (_enemyPasses >= MaxEnemyPasses) return false;
+    if (_survivingRooms.size() < 2 || _links.Spawner->TotalEnemies() >= level.MaxEnemiesOnMap()) return false;
+    for (int i = 0; i < static_cast<int>(level.Enemies().size()); ++i)
+        if (level.LargestEnemiesCount(i) > 0) return true;
+    return false;
+}
+
+void MapGenerator::SpawnSecretRoomEntrance() {
+    LevelSettings* level = CurrentLevel();
+    if (!level || !level->HasSecretRoom()) return;
+    auto inInnerSquare = [this](Coord c) {
+        return c.tileX >= SecretEntranceMinCell && c.tileX < _width && c.tileY >= SecretEntranceMinCell &&
+               c.tileY < _height;
+    };
+    const auto firstInner = std::find_if(_stoneOrder.begin(), _stoneOrder.end(), inInnerSquare);
+    if (firstInner == _stoneOrder.end()) {
+        eng::Log::Warning("the cave has no stone in its inner square: the level's secret entrance is left out");
+        return;
+    }
+    const int stones = static_cast<int>(_stoneOrder.size());
+    Coord cell = _stoneOrder[eng::Random::Range(0, stones)];
+    // Drawn again until it lies inside; bounded, though with a stone inside the draws end soon anyway.
+    for (int draws = 1; !inInnerSquare(cell) && draws < stones * 64; ++draws) cell = _stoneOrder[eng::Random::Range(0, stones)];
+    if (!inInnerSquare(cell)) cell = *firstInner;
+    if (auto* entrance = _secretLevelTransition.Get()) {
+        entrance->GetTransform().SetPosition({static_cast<float>(cell.tileX), static_cast<float>(cell.tileY)});
+        entrance->SetActive(true);
+    }
 }
 
 void MapGenerator::SpawnDecorations() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ class Pathfinder;
 namespace game {
 
 class EffectsPool;
+class EnemiesCounter;
+class EnemySpawner;
 class FloorFill;
 class MapSounds;
 class Stone;
@@ -40,6 +43,10 @@ public:
     // Drawn seeds come from [SeedDrawMin, SeedDrawMax).
     static constexpr int32_t SeedDrawMin = -10000;
     static constexpr int32_t SeedDrawMax = 10000;
+    // The enemy placement gives up short of the level's minimum after this many passes.
+    static constexpr int MaxEnemyPasses = 100;
+    // The secret entrance keeps only stones from this cell on (the two outer rings stay whole).
+    static constexpr int SecretEntranceMinCell = 4;
 
     struct Settings {
         // The chain of levels: the current level's LevelSize gives both sides of the inner grid.
@@ -54,18 +61,29 @@ public:
         int RoomThreshholdSize = 24;
         // Mining is gathered this long before the path-finding grid is scanned again.
         float RescanDelay = 1;
+        // The share of breakable stones made from the random-stone template, when one is linked.
+        float RandomStoneChance = 0.04f;
     };
     // Scene objects and templates the cave dresses itself with; any of them may be missing.
     struct Links {
         TilesDrawer* Drawer = nullptr;
         FloorFill* Floor = nullptr;
         eng::Prefab StonePrefab;
+        // Made in place of some breakable stones; which ones is fixed by the cave's seed.
+        eng::Prefab RandomStonePrefab;
         EffectsPool* StoneEffectsPool = nullptr;
         MapSounds* Sounds = nullptr;  // default: the MapSounds on this object
         eng::Pathfinder* Pathfinder = nullptr;
         // Moved to the main room's centre: the player's root object and the hidden level exit.
         eng::GameObject* Player = nullptr;
         eng::GameObject* Portal = nullptr;
+        // Copied into a room other than the main one; without it only the spot is chosen.
+        eng::Prefab Chest;
+        // Makes and counts the enemies; the counter shows the exit at once when none was made.
+        EnemySpawner* Spawner = nullptr;
+        EnemiesCounter* Counter = nullptr;
+        // Switched on under a stone of the inner square on levels with a secret room.
+        eng::GameObject* SecretLevelTransition = nullptr;
         // Small decorations for SpawnSmallDecorations.
         std::vector<eng::Prefab> Grass;
     };
@@ -83,6 +101,10 @@ public:
 
     // The whole cave: grid, rooms and passages; then floor, stones and placements.
     void GenerateMap();
+    // Dresses a finished cave (the bordered grid and its rooms, the main room first): floor, stones,
+    // then the player and exit, the chest, the enemies, the decorations and the secret entrance.
+    // GenerateMap hands it the cave it made; a hand-made cave works the same way.
+    void FillCave(std::shared_ptr<MapGrid> borderedMap, std::vector<std::shared_ptr<Room>> rooms);
     // One stone per wall cell, x outer and y inner, each with its crystal roll and its sprite.
     void DrawTiles(const MapGrid& borderedMap);
     // A stone broke at `position`: listeners hear of it, the cell turns to floor and the four
@@ -91,6 +113,12 @@ public:
     // A MapChanged listener: starts a rescan unless one is already pending.
     void ScanGraph();
     void PlacePlayer();
+    // A room other than the main one when there is one; the chest stands at its centre cell.
+    void PlaceChest();
+    // Room by room (never the main room) until the level's minimum is met, or no pass can add more.
+    void SpawnEnemies();
+    // Under a random stone of the inner square, on levels with a secret room.
+    void SpawnSecretRoomEntrance();
     void SpawnDecorations();
     void SpawnSmallDecorations();
 
@@ -123,6 +151,10 @@ public:
     size_t StoneCount() const { return _stoneOrder.size(); }
     const std::vector<Coord>& StoneCells() const { return _stoneOrder; }
     bool IsMapScanning() const { return _isMapScanning; }
+    // Where PlaceChest put the chest; none before it ran.
+    std::optional<eng::Vector2> ChestPosition() const { return _chestPosition; }
+    // Whole passes of the enemy placement in the last SpawnEnemies.
+    int EnemyPasses() const { return _enemyPasses; }
     // Full scans of the path-finding grid so far.
     int GraphScans() const { return _graphScans; }
 
@@ -134,6 +166,8 @@ private:
     LevelSettings* CurrentLevel() const;
     const LevelPalette* CurrentPalette() const;
     eng::Container& StoneContainer();
+    void EnemyPass(LevelSettings& level);
+    bool AnotherEnemyPassCanAdd(const LevelSettings& level) const;
     void ScanNow();
     eng::Routine RescanGrid();
 
@@ -149,11 +183,15 @@ private:
     int _wallThresholdSize = 50;
     int _roomThreshholdSize = 24;
     float _rescanDelay = 1;
+    float _randomStoneChance = 0;
     Links _links;
     eng::Ref<MapSounds> _mapSounds;
     eng::Ref<eng::Pathfinder> _pathfinder;
     eng::Ref<eng::GameObject> _player;
     eng::Ref<eng::GameObject> _portal;
+    eng::Ref<eng::GameObject> _secretLevelTransition;
+    std::optional<eng::Vector2> _chestPosition;
+    int _enemyPasses = 0;
     std::shared_ptr<MapGrid> _map = std::make_shared<MapGrid>();
     std::vector<std::shared_ptr<Room>> _survivingRooms;
     // The stone table: one slot per grid cell, and the cells in the order the stones were made.

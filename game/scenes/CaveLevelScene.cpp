@@ -1,5 +1,8 @@
 #include "game/scenes/CaveLevelScene.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/camera/VirtualCamera.h"
@@ -8,7 +11,11 @@
 #include "engine/nav/Pathfinder.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Tilemap.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/enemies/EnemiesCounter.h"
+#include "game/enemies/EnemyPrefabs.h"
+#include "game/frame/BulletsPool.h"
 #include "game/frame/EffectsPool.h"
 #include "game/frame/EntityAudio.h"
 #include "game/frame/LevelInstaller.h"
@@ -25,11 +32,9 @@
 #include "game/level/MapGenerator.h"
 #include "game/level/TilesDrawer.h"
 #include "game/loot/LootTemplates.h"
-#include "game/scenes/InterfaceWidgets.h"
 #include "game/scenes/PlayerBuilder.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/SkillsPanelBuilder.h"
-#include "game/scenes/StartOptions.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/weapons/WeaponPrefabs.h"
 
@@ -40,6 +45,11 @@ namespace {
 constexpr int StoneEffectsCount = 10;
 // Sized for the peak: ten enemies dying together with three drops each, and pickups left lying.
 constexpr int LootCount = 40;
+// Ten enemies hit at once, and the volleys of all of them in flight.
+constexpr int BloodEffectsCount = 20;
+constexpr int EnemyBulletHitsCount = 20;
+constexpr int EnemyBulletsCount = 80;
+constexpr int ExitOrder = -40;  // on the floor, under everything that walks
 constexpr float StandInCameraSize = 7;
 
 EntityAudio::ClipSet Clips(std::initializer_list<const char*> names) {
@@ -54,37 +64,36 @@ EntityAudio::ClipSet Clips(std::initializer_list<const char*> names) {
     return set;
 }
 
-// Started straight at a level scene (development), the run's level may belong to another scene: take
-// the first level of the chain that this scene plays, so the scene shows its own look and music.
-void MatchLevelToScene(LevelsConfig& levels, int buildIndex) {
-    if (StartOptions::Current().StartScene != buildIndex) return;
-    if (auto* current = levels.TryCurrentLevelSettings(); current && current->LevelBuildId() == buildIndex) return;
-    for (size_t i = 0; i < levels.Levels().size(); ++i)
-        if (levels.Levels()[i]->LevelBuildId() == buildIndex) {
-            levels.CurrentLevel = static_cast<int>(i);
-            return;
-        }
-}
-
 }  // namespace
 
 CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     CaveLevelObjects o;
     LevelsConfig& levels = LevelsConfig::Default();
-    MatchLevelToScene(levels, scene.BuildIndex());
     o.Levels = &levels;
 
     scene.CreateObject("LocalizationManager").AddComponent<LocalizationManager>();
 
     o.Switcher = &scene.CreateObject("SceneSwitcher").AddComponent<SceneSwitcher>(&levels);
-    o.Counter = &scene.CreateObject("EnemiesCounter").AddComponent<EnemiesCounter>();
-    o.Spawner = &scene.CreateObject("EnemySpawner").AddComponent<EnemySpawner>();
-    o.Hole = &scene.CreateObject("Hole").AddComponent<LevelTransition>();
+    // The exit waits hidden until the counter shows it.
+    auto& hole = scene.CreateObject("Hole");
+    hole.CreateChild("Sprite").AddComponent<eng::SpriteRenderer>(eng::SpriteLibrary::Find("exit_hole"), ExitOrder);
+    o.Hole = &hole.AddComponent<LevelTransition>();
+    hole.SetActive(false);
+    o.Counter = &scene.CreateObject("EnemiesCounter").AddComponent<EnemiesCounter>(EnemiesCounter::Settings{o.Hole});
+    o.SecretEntrance = &scene.CreateObject("SecretLevelTransition");
+    o.SecretEntrance->SetActive(false);
 
     auto& pools = scene.CreateObject("Pools");
     o.StoneEffects = &pools.CreateChild("StoneEffectsPool")
                           .AddComponent<EffectsPool>(eng::Prefabs::Get(LevelTemplates::StoneHitEffect), StoneEffectsCount);
     o.Loot = &pools.CreateChild("LootPool").AddComponent<LootPool>(eng::Prefabs::Get(LootTemplates::LootItem), LootCount);
+    o.BloodEffects = &pools.CreateChild("BloodEffectsPool")
+                          .AddComponent<EffectsPool>(eng::Prefabs::Get(EnemyPrefabNames::BloodSplash), BloodEffectsCount);
+    auto* enemyHits = &pools.CreateChild("EnemyBulletHits")
+                           .AddComponent<EffectsPool>(eng::Prefabs::Get(WeaponPrefabNames::BulletHit), EnemyBulletHitsCount);
+    o.EnemyBullets = &AddEnemyBulletPool(scene, enemyHits, EnemyBulletsCount);
+    o.Spawner = &scene.CreateObject("EnemySpawner")
+                     .AddComponent<EnemySpawner>(EnemySpawner::Settings{o.BloodEffects, o.EnemyBullets});
 
     auto& floorObject = scene.CreateObject("Floor");
     // Tile (x, y) centred on the world point (x, y), under the stone or floor of that cell.
@@ -113,11 +122,15 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     links.Drawer = o.Drawer;
     links.Floor = o.Floor;
     links.StonePrefab = eng::Prefabs::Get(LevelTemplates::Stone);
+    links.RandomStonePrefab = eng::Prefabs::Get(LevelTemplates::RandomStone);
     links.StoneEffectsPool = o.StoneEffects;
     links.Sounds = o.Sounds;
     links.Pathfinder = o.Pathfinder;
     links.Player = o.PlayerStart;
     links.Portal = &o.Hole->GetGameObject();
+    links.Spawner = o.Spawner;
+    links.Counter = o.Counter;
+    links.SecretLevelTransition = o.SecretEntrance;
     o.Map = &mapObject.AddComponent<MapGenerator>(cave, links);
 
     auto& music = scene.CreateObject("LevelMusic");
@@ -134,10 +147,6 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     o.Camera = &scene.CreateObject("StandInCamera").AddComponent<eng::VirtualCamera>(view);
     o.Camera->SetLookAt(&o.PlayerStart->GetTransform());
 
-    eng::GameObject& safeArea = AddSafeCanvas(scene, "LevelCanvas");
-    o.Interact = &AddInteractButton(safeArea);
-    o.FloatingCredits = &AddCreditsFloatingPanel(safeArea);
-
     auto& installers = scene.CreateObject("Installers");
     LevelInstaller::Links levelLinks;
     levelLinks._caveGenerator = o.Map;
@@ -146,10 +155,10 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     levelLinks._hole = o.Hole;
     levelLinks._lootPool = o.Loot;
     o.Installer = &installers.AddComponent<LevelInstaller>(levelLinks);
-    UIInstaller::Links uiLinks;
+    o.Hud = BuildLevelHud(scene, LevelHudSettings{o.Switcher});
     o.SkillsPanel = &BuildSkillsPanel(scene);
+    UIInstaller::Links uiLinks = o.Hud.InstallerLinks();
     uiLinks._skillsPanel = o.SkillsPanel;
-    uiLinks._interactButton = o.Interact;
     installers.AddComponent<UIInstaller>(uiLinks);
     return o;
 }
@@ -160,7 +169,7 @@ void BuildCaveLevelScene(eng::Scene& scene) {
     PlayerBuildSettings player;
     player.Root = cave.PlayerStart;
     player.ArrowsPool = AddPlayerBulletPools(scene).Bullets;
-    player.FloatingCredits = cave.FloatingCredits;
+    player.FloatingCredits = cave.Hud.CreditsPanel;
     BuildPlayer(scene, player);
     cave.Camera->GetGameObject().SetActive(false);
 }

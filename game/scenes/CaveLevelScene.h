@@ -1,4 +1,5 @@
 #pragma once
+#include "game/scenes/LevelHud.h"
 
 namespace eng {
 class GameObject;
@@ -10,13 +11,12 @@ class VirtualCamera;
 
 namespace game {
 
-class CreditsFloatingPanel;
+class BulletsPool;
 class EffectsPool;
 class EnemiesCounter;
 class EnemySpawner;
 class EntityAudio;
 class FloorFill;
-class InteractButton;
 class LevelInstaller;
 class LevelTransition;
 class LevelsConfig;
@@ -38,7 +38,11 @@ struct CaveLevelObjects {
     EnemiesCounter* Counter = nullptr;
     EnemySpawner* Spawner = nullptr;
     LevelTransition* Hole = nullptr;
+    // Hidden under a stone on levels with a secret room.
+    eng::GameObject* SecretEntrance = nullptr;
     EffectsPool* StoneEffects = nullptr;
+    EffectsPool* BloodEffects = nullptr;
+    BulletsPool* EnemyBullets = nullptr;
     LootPool* Loot = nullptr;
     eng::Tilemap* FloorTiles = nullptr;
     FloorFill* Floor = nullptr;
@@ -51,14 +55,13 @@ struct CaveLevelObjects {
     // stand-in camera looks at it until the player brings its own cameras.
     eng::GameObject* PlayerStart = nullptr;
     eng::VirtualCamera* Camera = nullptr;
-    // The level's interface so far: the interact button and the floating credits counter.
-    InteractButton* Interact = nullptr;
-    CreditsFloatingPanel* FloatingCredits = nullptr;
+    LevelHudObjects Hud;
     game::SkillsPanel* SkillsPanel = nullptr;  // switched off until an exit shows it
 };
 
-// The cave level: installers, pools, floor, path-finding grid, the cave with its stones and sounds,
-// the level music and a camera on the start point.
+// The cave level: installers, the hidden exit and the enemy counter, pools, floor, path-finding grid,
+// the cave with its stones, enemies and sounds, the level music, a camera on the start point and the
+// level's interface.
 CaveLevelObjects BuildCaveLevel(eng::Scene& scene);
 
 }  // namespace game

@@ -196,9 +196,9 @@ PlayerObjects BuildPlayer(eng::Scene& scene, const PlayerBuildSettings& settings
     p.Money = &root.AddComponent<PlayersMoney>(money);
     auto& skills = root.AddComponent<PlayerSkills>();
     auto& modifiers = root.AddComponent<BulletModifiers>();
-    auto& abilities = root.AddComponent<ActiveAbilities>();
     PlayerData* runData = settings.RunData ? settings.RunData : &Assets::Get<PlayerData>("characters/RunData");
     p.Player = &root.AddComponent<Player>(Player::Settings{settings.LoadWeapons, runData, p.HolePointer});
+    auto& abilities = root.AddComponent<ActiveAbilities>(ActiveAbilities::Settings{p.Player});
 
     p.FollowCamera = &followObject.AddComponent<FollowCamera>(
         FollowCamera::Settings{&root.GetTransform(), &impulse, &targetCamera, &deathCamera});

@@ -16,4 +16,14 @@ inline const char* FireTypeName(FireType type) {
     return "";
 }
 
+// The fire type of that name ("Pistol"); false for an unknown name.
+inline bool ParseFireType(const std::string& name, FireType& out) {
+    for (auto type : {FireType::Machinegun, FireType::Shotgun, FireType::Pistol, FireType::Lazer})
+        if (name == FireTypeName(type)) {
+            out = type;
+            return true;
+        }
+    return false;
+}
+
 }  // namespace game

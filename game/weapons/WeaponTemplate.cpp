@@ -58,13 +58,7 @@ void ReadGun(WeaponTemplate& t, const eng::AssetReader& g) {
     s.GunSounds = Clips(g, "GunSounds");
     if (t.Type == game::WeaponType::Range && s.GunSounds.empty()) g.Fail("GunSounds", "a gun needs at least one");
     std::string fire = g.String("FireType", "Pistol");
-    bool known = false;
-    for (auto type : {FireType::Machinegun, FireType::Shotgun, FireType::Pistol, FireType::Lazer})
-        if (fire == FireTypeName(type)) {
-            t.Fire = type;
-            known = true;
-        }
-    if (!known) g.Fail("FireType", "unknown fire type \"" + fire + "\"");
+    if (!ParseFireType(fire, t.Fire)) g.Fail("FireType", "unknown fire type \"" + fire + "\"");
     t.Muzzle = g.Vec2("Muzzle", t.Muzzle);
     if (g.Has("Impulse")) {
         auto i = g.Child("Impulse");

@@ -8,6 +8,7 @@
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "game/Game.h"
+#include "game/enemies/EnemiesCounter.h"
 #include "game/frame/FollowCamera.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/level/LevelTransition.h"
@@ -96,7 +97,10 @@ TEST_F(CaveScenePlayerTest, ThePlayerStandsAtTheMainRoomCentreOverTheHiddenExit)
     auto* hole = scene->FindObjectOfType<game::LevelTransition>(true);
     ASSERT_NE(hole, nullptr);
     EXPECT_EQ(hole->GetTransform().Position(), centre);
-    EXPECT_FALSE(scene->FindObjectOfType<game::HolePointer>(true)->GetGameObject().ActiveSelf());
+    // Hidden while enemies stand; a cave of one room has none, and shows its exit at once.
+    const bool noEnemies = scene->FindObjectOfType<game::EnemiesCounter>()->TotalEnemies() == 0;
+    EXPECT_EQ(hole->GetGameObject().ActiveSelf(), noEnemies);
+    EXPECT_EQ(scene->FindObjectOfType<game::HolePointer>(true)->GetGameObject().ActiveSelf(), noEnemies);
 
     // The installer bound the player's services for everything the container makes.
     Container& c = scene->GetContainer();
@@ -254,21 +258,22 @@ TEST_F(CaveDeathTest, AFireHitAtOnePointKillsThePlayerOnce) {
     EXPECT_LT(Vector2::Distance(root.GetTransform().Position(), at), 0.01f);
     EXPECT_EQ(scene->System<CameraRig>().LiveCamera(), director->Death());
     EXPECT_EQ(root.GetComponentInChildren<Animator>()->CurrentState(), "death");
-    EXPECT_EQ(Logged("death panel would open"), 0) << "not before 2 s";
+    EXPECT_EQ(Logged("death panel"), 0) << "not before 2 s";
 
     // Later hits, burns and contacts change nothing.
     health->TakeDamage(1);
     health->TakeDamage(0, game::DamageType::Fire);
     health->TakeHeal(2);
     RunSeconds(0.2f);
-    EXPECT_EQ(Logged("death panel would open"), 1);
+    EXPECT_EQ(Logged("death panel"), 1) << "the level's own panel opens";
     RunSeconds(3);
     EXPECT_EQ(health->HP(), 0);
     EXPECT_EQ(hpChanges, 2);
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(service->Events.size(), 1u);
     EXPECT_EQ(Logged("player dead"), 1);
-    EXPECT_EQ(Logged("death panel would open"), 1);
+    EXPECT_EQ(Logged("death panel"), 1);
+    EXPECT_EQ(Logged("death panel would open"), 0);
     EXPECT_FALSE(log.ErrorContains("PlayerDeath"));
 }
 

@@ -1,0 +1,129 @@
+#include "game/enemies/EnemyTemplate.h"
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/render/SpriteLibrary.h"
+#include "game/enemies/FerrowPattern.h"
+#include "game/weapons/WeaponTemplate.h"
+
+namespace game {
+
+namespace {
+
+const eng::Sprite* SpriteField(const eng::AssetReader& r, const std::string& field) {
+    const std::string name = r.String(field);
+    const eng::Sprite* sprite = eng::SpriteLibrary::Find(name);
+    if (!sprite) r.Fail(field, "no sprite named \"" + name + "\"");
+    return sprite;
+}
+
+std::vector<const eng::AudioClip*> ClipsField(const eng::AssetReader& r, const std::string& field, bool required) {
+    std::vector<const eng::AudioClip*> out;
+    const auto names = r.StringArray(field, required);
+    for (size_t i = 0; i < names.size(); ++i) {
+        const eng::AudioClip* clip = eng::ClipLibrary::Shared().Find(names[i]);
+        if (!clip) r.Fail(field + "[" + std::to_string(i) + "]", "no sound clip named \"" + names[i] + "\"");
+        out.push_back(clip);
+    }
+    if (required && out.empty()) r.Fail(field, "needs at least one clip");
+    return out;
+}
+
+float Positive(const eng::AssetReader& r, const std::string& field, float fallback) {
+    const float value = r.Float(field, fallback);
+    if (!(value > 0)) r.Fail(field, "must be above 0");
+    return value;
+}
+
+EnemyKind ReadKind(const eng::AssetReader& r) {
+    const std::string kind = r.String("Kind");
+    if (kind == "Melee") return EnemyKind::Melee;
+    if (kind == "Gun") return EnemyKind::Gun;
+    if (kind == "Shotgun") return EnemyKind::Shotgun;
+    if (kind == "Contact") return EnemyKind::Contact;
+    r.Fail("Kind", "expected \"Melee\", \"Gun\", \"Shotgun\" or \"Contact\", not \"" + kind + "\"");
+}
+
+void ReadLoot(EnemyLoot::Settings& loot, const eng::AssetReader& r) {
+    loot.HealDropChange = r.Float("_healDropChange", loot.HealDropChange);
+    loot.AmmoDropChance = r.Float("_ammoDropChance", loot.AmmoDropChance);
+    loot.MoneyDropChance = r.Float("_moneyDropChance", loot.MoneyDropChance);
+    loot.MaxItemsToDtop = r.Int("_maxItemsToDtop", loot.MaxItemsToDtop);
+    if (loot.MaxItemsToDtop < 0) r.Fail("_maxItemsToDtop", "must not be negative");
+}
+
+void ReadMelee(EnemyTemplate& t, const eng::AssetReader& r) {
+    t.WeaponSprite = SpriteField(r, "Sprite");
+    t.MeleeDamage = r.Int("Damage", t.MeleeDamage);
+    t.AttackInterval = Positive(r, "AttackInterval", t.AttackInterval);
+    t.WooshSounds = ClipsField(r, "WooshSounds", true);
+    if (r.Has("HitBox")) {
+        const auto box = r.Child("HitBox");
+        t.HitBoxSize = box.Vec2("Size", t.HitBoxSize);
+        t.HitBoxOffset = box.Vec2("Offset", t.HitBoxOffset);
+    }
+}
+
+void ReadGun(EnemyTemplate& t, const eng::AssetReader& r) {
+    EnemyGun::Settings& g = t.GunSettings;
+    t.WeaponSprite = SpriteField(r, "Sprite");
+    g.MinShootingSpeed = Positive(r, "MinShootingSpeed", g.MinShootingSpeed);
+    g.MaxShootingSpeed = r.Float("MaxShootingSpeed", g.MaxShootingSpeed);
+    if (g.MaxShootingSpeed < g.MinShootingSpeed) r.Fail("MaxShootingSpeed", "must not be below MinShootingSpeed");
+    g.BulletFlySpeed = r.Float("BulletFlySpeed", g.BulletFlySpeed);
+    g.BulletsPerShoot = r.Int("BulletsPerShoot", g.BulletsPerShoot);
+    if (g.BulletsPerShoot < 1) r.Fail("BulletsPerShoot", "must be at least 1");
+    g.ShotsCount = r.Int("ShotsCount", g.ShotsCount);
+    if (g.ShotsCount < 1) r.Fail("ShotsCount", "must be at least 1");
+    g.Spread = r.Float("Spread", g.Spread);
+    g.TimeBetweenShots = r.Float("TimeBetweenShots", g.TimeBetweenShots);
+    g.AddAngleRight = r.Float("AddAngleRight", g.AddAngleRight);
+    g.AddAngleLeft = r.Float("AddAngleLeft", g.AddAngleLeft);
+    const std::string look = r.String("BulletType", "RectangleBig");
+    if (!ParseBulletType(look, g.Type)) r.Fail("BulletType", "unknown bullet look \"" + look + "\"");
+    g.GunSounds = ClipsField(r, "GunSounds", true);
+    const std::string fire = r.String("FireType", "Pistol");
+    if (!ParseFireType(fire, t.Fire)) r.Fail("FireType", "unknown fire type \"" + fire + "\"");
+    t.Muzzle = r.Vec2("Muzzle", t.Muzzle);
+    g.ShootWithPattern = t.Kind == EnemyKind::Shotgun;
+    if (g.ShootWithPattern) t.Pattern = &r.Asset<FerrowPattern>("Pattern");
+}
+
+}  // namespace
+
+void EnemyTemplate::Read(EnemyTemplate& t, const eng::AssetReader& r) {
+    t.Kind = ReadKind(r);
+    t.Body = SpriteField(r, "Body");
+    t.Animation = &r.Asset<eng::AnimatorController>("Animation");
+    Enemy::Settings& unit = t.Unit;
+    unit.MaxHp = r.Int("MaxHp", unit.MaxHp);
+    if (unit.MaxHp < 1) r.Fail("MaxHp", "must be at least 1");
+    unit.InvulnerableTime = r.Float("InvulnerableTime", unit.InvulnerableTime);
+    unit.FireDamageTime = r.Float("FireDamageTime", unit.FireDamageTime);
+    // Only the path-grid walkers freeze and slide back; the steering chaser moves by itself.
+    unit.Movable = t.Kind != EnemyKind::Contact;
+    t.MoveSpeed = Positive(r, "MoveSpeed", t.MoveSpeed);
+    t.AttackRange = Positive(r, "AttackRange", t.AttackRange);
+    t.DetectionRange = Positive(r, "DetectionRange", t.DetectionRange);
+    t.Sounds.HitClips = ClipsField(r, "HitSounds", true);
+    t.Sounds.DeathSounds = ClipsField(r, "DeathSounds", true);
+    if (r.Has("Loot")) ReadLoot(t.Loot, r.Child("Loot"));
+
+    switch (t.Kind) {
+        case EnemyKind::Melee:
+            ReadMelee(t, r.Child("Melee"));
+            break;
+        case EnemyKind::Gun:
+        case EnemyKind::Shotgun:
+            ReadGun(t, r.Child("Gun"));
+            break;
+        case EnemyKind::Contact: {
+            const auto contact = r.Child("Contact");
+            t.ContactDamage = contact.Int("Damage", t.ContactDamage);
+            t.StopDistance = contact.Float("StopDistance", t.StopDistance);
+            break;
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+#include "game/frame/UIInstaller.h"
+
+namespace eng {
+class Canvas;
+class GameObject;
+class Scene;
+}  // namespace eng
+
+namespace game {
+
+class AbilityButton;
+class BossDamageSource;
+class BossUI;
+class BulletsPanel;
+class CreditsFloatingPanel;
+class DeathPanel;
+class EnemiesCounterPanel;
+class EnemyHealthbar;
+class FillBar;
+class InteractButton;
+class MoneyPanel;
+class PlayerStatsUI;
+class SceneSwitcher;
+
+struct LevelHudSettings {
+    SceneSwitcher* Switcher = nullptr;  // the death panel's buttons
+    // A boss level's boss: with one the interface shows its health bar; cave levels have none.
+    BossDamageSource* Boss = nullptr;
+};
+
+// What a level's interface is made of, for the scene builder that links the rest of the level to it.
+struct LevelHudObjects {
+    eng::Canvas* Canvas = nullptr;
+    FillBar* HpBar = nullptr;
+    PlayerStatsUI* Stats = nullptr;
+    BulletsPanel* Bullets = nullptr;
+    MoneyPanel* Money = nullptr;
+    CreditsFloatingPanel* CreditsPanel = nullptr;  // for the player's money, which shows it
+    EnemiesCounterPanel* EnemiesLeft = nullptr;
+    BossUI* BossBar = nullptr;  // null without a boss
+    AbilityButton* Ability = nullptr;
+    InteractButton* Interact = nullptr;
+    DeathPanel* Death = nullptr;
+
+    // The panels the interface installer binds; a scene adds its other panels before installing.
+    UIInstaller::Links InstallerLinks() const;
+};
+
+// Adds a level's interface on a canvas of its own, within the screen's safe area: hit points, bullets,
+// coins, the credits counter, enemies left, the boss's health (with a boss), the ability and interact
+// buttons and the death panel. The panels take their sources through injection; every fixed label is
+// translated by the game's own table. The credits counter, the interact button and the death panel start switched off.
+LevelHudObjects BuildLevelHud(eng::Scene& scene, const LevelHudSettings& settings);
+
+// Puts a screen health bar under an enemy object, hidden until the enemy is hurt.
+EnemyHealthbar& AddEnemyHealthbar(eng::GameObject& enemy);
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "game/ui/EnemiesCounterPanel.h"
+
+#include "engine/ui/Text.h"
+#include "game/ui/PanelNumbers.h"
+
+namespace game {
+
+void EnemiesCounterPanel::Construct(EnemiesCounter* counter) {
+    if (counter) _enemiesLeftChanged = counter->EnemiesLeftChanged.Add(this, &EnemiesCounterPanel::UpdateEnemiesText);
+}
+
+void EnemiesCounterPanel::OnDisable() { _enemiesLeftChanged.Remove(); }
+
+void EnemiesCounterPanel::UpdateEnemiesText(int current, int total) {
+    if (_settings.EnemiesCountText) _settings.EnemiesCountText->SetText(CurrentOfMax(current, total));
+}
+
+}  // namespace game

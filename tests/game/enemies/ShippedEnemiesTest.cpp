@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/Assets.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/core/Prefab.h"
+#include "game/enemies/EnemyPrefabs.h"
+#include "game/enemies/EnemyTemplate.h"
+#include "game/frame/LevelsConfig.h"
+#include "game/weapons/WeaponPrefabs.h"
+
+namespace {
+
+std::string KindName(game::EnemyKind kind) {
+    switch (kind) {
+        case game::EnemyKind::Melee: return "Melee";
+        case game::EnemyKind::Gun: return "Gun";
+        case game::EnemyKind::Shotgun: return "Shotgun";
+        case game::EnemyKind::Contact: return "Contact";
+    }
+    return "";
+}
+
+TEST(ShippedEnemies, EveryCaveLevelListsItsOwnLocationsKindsWithCountsThatCanPlaceEnemies) {
+    game::RegisterWeaponPrefabs();
+    game::RegisterEnemyPrefabs();
+    game::ValidateEnemyData();
+    const auto& levels = game::LevelsConfig::Default().Levels();
+    int caveLevels = 0;
+    for (const game::LevelSettings* level : levels) {
+        EXPECT_NO_THROW(level->CheckTemplates()) << level->_file;
+        EXPECT_EQ(level->_minEnemiesCount.size(), level->Enemies().size()) << level->_file;
+        if (level->LevelBuildId() != 2 && level->LevelBuildId() != 8) continue;
+        ++caveLevels;
+        const std::string location = level->LevelType == game::LevelType::Snow ? "Frost" : "Cave";
+        std::set<std::string> kinds;
+        bool canPlace = false;
+        for (size_t i = 0; i < level->Enemies().size(); ++i) {
+            const std::string& name = level->Enemies()[i].Name;
+            EXPECT_EQ(name.rfind(location, 0), 0u) << level->_file << " names " << name;
+            kinds.insert(KindName(eng::Assets::Get<game::EnemyTemplate>("enemies/" + name).Kind));
+            canPlace = canPlace || level->LargestEnemiesCount(static_cast<int>(i)) > 0;
+        }
+        EXPECT_EQ(kinds, (std::set<std::string>{"Contact", "Gun", "Melee", "Shotgun"})) << level->_file;
+        EXPECT_TRUE(canPlace) << level->_file;
+        EXPECT_GT(level->MinEnemiesOnMap(), 0) << level->_file;
+    }
+    EXPECT_EQ(caveLevels, 5);
+}
+
+// Broken designer data stops the start with the file and the field.
+TEST(ShippedEnemies, ABrokenTemplateOrLevelNamesItsFileAndField) {
+    game::RegisterEnemyPrefabs();
+    struct Case {
+        const char* File;
+        const char* Json;
+        const char* Field;
+    };
+    const Case cases[] = {
+        {"enemies/BadKind", R"({"Kind": "Dragon", "Body": "CaveBrute_idle", "Animation": "animations/enemies/CaveBrute"})",
+         "Kind"},
+        {"enemies/BadBody", R"({"Kind": "Contact", "Body": "nothing", "Animation": "animations/enemies/CaveSlime"})",
+         "Body"},
+        {"enemies/NoPattern",
+         R"({"Kind": "Shotgun", "Body": "CaveShaman_idle", "Animation": "animations/enemies/CaveShaman",
+             "HitSounds": ["enemy_hit"], "DeathSounds": ["enemy_death"],
+             "Gun": {"Sprite": "enemy_staff", "GunSounds": ["enemy_blast"]}})",
+         "Gun.Pattern"},
+        {"enemies/NoSounds",
+         R"({"Kind": "Contact", "Body": "CaveSlime_idle", "Animation": "animations/enemies/CaveSlime",
+             "HitSounds": [], "DeathSounds": ["slime_death"], "Contact": {}})",
+         "HitSounds"},
+    };
+    const auto dir = std::filesystem::temp_directory_path() / "cavebound-enemy-data-test";
+    std::filesystem::create_directories(dir / "enemies");
+    std::filesystem::create_directories(dir / "levels");
+    // The shipped sprites and clips are read before the data moves to the test's folder.
+    eng::SpriteLibrary::Get("CaveBrute_idle");
+    eng::ClipLibrary::Shared().Get("enemy_hit");
+    const auto root = eng::Assets::Root();
+    std::filesystem::copy(root / "animations", dir / "animations", std::filesystem::copy_options::recursive |
+                                                                     std::filesystem::copy_options::skip_existing);
+    for (const Case& c : cases) std::ofstream(dir / (std::string(c.File) + ".json")) << c.Json;
+    std::ofstream(dir / "levels/Odd.json") << R"({"_enemies": ["CaveBrute", "NoSuchEnemy"],
+        "_minEnemiesCount": [1, 1], "_maxEnemiesCount": [2, 2]})";
+    eng::Assets::SetRoot(dir);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.File);
+        try {
+            eng::Assets::Get<game::EnemyTemplate>(c.File);
+            ADD_FAILURE() << "it loaded";
+        } catch (const eng::AssetError& e) {
+            EXPECT_EQ(e.File, std::string(c.File) + ".json");
+            EXPECT_EQ(e.Field, c.Field) << e.what();
+        }
+    }
+    const auto& odd = eng::Assets::Get<game::LevelSettings>("levels/Odd");
+    try {
+        odd.CheckTemplates();
+        ADD_FAILURE() << "an unknown enemy passed";
+    } catch (const eng::AssetError& e) {
+        EXPECT_EQ(e.File, "levels/Odd.json");
+        EXPECT_EQ(e.Field, "_enemies[1]");
+    }
+    eng::Assets::SetRoot(root);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
