@@ -20,6 +20,17 @@ SkillsPanel::SkillsPanel(Settings settings)
       _skillCards(std::move(settings.SkillCards)),
       _nextLevelButton(settings.NextLevelButton) {}
 
+void SkillsPanel::Construct(PlayerHealth* playerHealth) {
+    _playerHealth = playerHealth;
+    if (playerHealth) _playerDead = playerHealth->PlayerDead.Add(this, &SkillsPanel::OnPlayerDead);
+}
+
+void SkillsPanel::OnPlayerDead() {
+    // Switching off also ends a choice being applied, before anything is saved.
+    if (GetGameObject().ActiveSelf()) GetGameObject().SetActive(false);
+    Unmute();
+}
+
 void SkillsPanel::OnEnable() {
     eng::GameObject* button = _nextLevelButton.Get();
     auto* tap = button ? button->GetComponent<eng::Button>() : nullptr;
@@ -31,7 +42,10 @@ void SkillsPanel::OnDisable() {
     Unmute();
 }
 
-void SkillsPanel::OnDestroy() { Unmute(); }
+void SkillsPanel::OnDestroy() {
+    _playerDead.Remove();
+    Unmute();
+}
 
 void SkillsPanel::Show(Player& player, SceneSwitcher& sceneSwitcher) { Deal(player, sceneSwitcher, LevelExitCardStep); }
 
@@ -83,6 +97,10 @@ void SkillsPanel::ToNextLevel() {
         eng::Log::Error("the next level was asked for before a card was picked; nothing happens");
         return;
     }
+    if (PlayerIsDead()) {
+        eng::Log::Info("the player died: the card panel leads nowhere");
+        return;
+    }
     if (!_player || !_sceneSwitcher) {
         eng::Log::Error("the skill-card panel was not shown with a player and a scene switcher; nothing happens");
         return;
@@ -123,6 +141,8 @@ eng::Routine SkillsPanel::StartNewLevel(Bonus* bonus) {
         switcher->ToLevelMap();
     }
 }
+
+bool SkillsPanel::PlayerIsDead() const { return _playerHealth && _playerHealth->IsDead(); }
 
 void SkillsPanel::Mute() {
     if (_muted || eng::SettingsStore::GetInt(SoundOnKey, 1) != 1) return;

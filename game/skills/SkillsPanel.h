@@ -5,6 +5,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+// Complete, for the injection of Construct.
+#include "game/player/PlayerHealth.h"
 
 namespace eng {
 class GameObject;
@@ -40,6 +42,10 @@ public:
     SkillsPanel() : SkillsPanel(Settings{}) {}
     explicit SkillsPanel(Settings settings);
 
+    // The player's hit points: a player who dies while the panel is open goes nowhere, and the
+    // panel closes so that the death panel can be used.
+    void Construct(PlayerHealth* playerHealth);
+
     // After a level exit: the panel leads to the map of levels.
     void Show(Player& player, SceneSwitcher& sceneSwitcher);
     // After a secret entrance: the panel leads into scene `sceneId`.
@@ -68,6 +74,8 @@ private:
     // Gives the sound back if this panel took it, whichever way the panel closes.
     void Unmute();
     void ShowNextLevelButton();
+    bool PlayerIsDead() const;
+    void OnPlayerDead();
 
     BonusesDatabase* _bonusesDatabase;
     std::vector<SkillCard*> _skillCards;  // children of the panel
@@ -76,10 +84,12 @@ private:
     Bonus* _selectedBonus = nullptr;
     eng::Ref<SceneSwitcher> _sceneSwitcher;
     eng::Ref<Player> _player;
+    PlayerHealth* _playerHealth = nullptr;
     int _sceneId = 0;
     bool _muted = false;
     bool _leaving = false;
     eng::Connection _nextLevelClick;
+    eng::Connection _playerDead;
 };
 
 }  // namespace game

@@ -163,6 +163,30 @@ TEST_F(SkillsPanelTest, TheChoiceStandsOnceTheNextLevelButtonIsPressed) {
     EXPECT_EQ(std::count(infos.begin(), infos.end(), "card chosen MoneyBagBuff"), 1);
 }
 
+// The world goes on under the panel: a player killed while it is open, or while the choice is being
+// applied, leaves the run as the death reset it and the level to the death panel.
+TEST_F(SkillsPanelTest, APlayerWhoDiesMeanwhileGoesNowhere) {
+    for (bool beforeTheButton : {true, false}) {
+        SCOPED_TRACE(beforeTheButton ? "dead before the button" : "dead during the wait");
+        runData = game::PlayerData{};
+        runData.CurrentHP = 1;
+        runData.MaxHP = 10;
+        LoadLevel();
+        ShowAfterExit();
+        Tap(Card(0));
+        if (beforeTheButton) health->TakeDamage(1);
+        TapNextLevel();
+        if (!beforeTheButton) health->TakeDamage(1);
+        ASSERT_TRUE(health->IsDead());
+        RunSeconds(0.3f);
+        EXPECT_EQ(ActiveIndex(), LevelIndex);
+        EXPECT_TRUE(runData.ActiveBonuses.empty());
+        EXPECT_EQ(runData.CurrentHP, 10) << "the death's reset stands, not a saved 0";
+        EXPECT_FALSE(panel->GetGameObject().ActiveSelf()) << "out of the death panel's way";
+        EXPECT_FLOAT_EQ(AudioSettings::GetMasterVolume(), 1);
+    }
+}
+
 TEST_F(SkillsPanelTest, TheNextLevelButtonDoesNothingBeforeAPick) {
     LoadLevel();
     ShowAfterExit();
