@@ -45,6 +45,10 @@ void PlayersMoney::AddMoneyOnMine() {
     if (_settings.StonesMoneyDropChance > eng::Random::Value()) AddMoney(1);
 }
 
+void PlayersMoney::AddMoneyOnLevelEnd(int coins) {
+    if (BonusFlags::OrDefaults(_bonusFlags).AddExtraMoneyOnLevelEnd) AddMoney(coins);
+}
+
 bool PlayersMoney::TryWihdrawMoney(int amount) {
     if (amount < 0 || _money < amount) return false;
     _money -= amount;

@@ -46,6 +46,8 @@ public:
     void AddMoney(int amount);
     // Every broken stone asks: with the skill, a small chance of one coin.
     void AddMoneyOnMine();
+    // A level's exit asks: with the level-end money skill, `coins` more.
+    void AddMoneyOnLevelEnd(int coins);
     // Both refuse a negative amount: paying must never add.
     bool TryWihdrawMoney(int amount);
     bool TryWithDrawCredits(int amount);

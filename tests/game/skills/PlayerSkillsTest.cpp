@@ -142,6 +142,12 @@ TEST_F(PlayerSkillsTest, ThePlayersPartsReadTheFlagsTheSkillsSet) {
     health->TakeHeal(1);
     EXPECT_EQ(health->HP(), 6);
 
+    money->AddMoneyOnLevelEnd(5);
+    EXPECT_EQ(money->Money(), 7) << "no coins at the exit without the contract";
+    CallByName("ContractBuff");
+    money->AddMoneyOnLevelEnd(5);
+    EXPECT_EQ(money->Money(), 12);
+
     EXPECT_FALSE(holder->IsStoneRageActive());
     holder->OnStoneBroken();
     EXPECT_FALSE(holder->IsStoneRageActive()) << "no rage without the skill";
