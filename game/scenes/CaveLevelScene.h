@@ -24,6 +24,7 @@ class LootPool;
 class MapGenerator;
 class MapSounds;
 class SceneSwitcher;
+class SecretLevelTransition;
 class SkillsPanel;
 class TilesDrawer;
 
@@ -38,8 +39,9 @@ struct CaveLevelObjects {
     EnemiesCounter* Counter = nullptr;
     EnemySpawner* Spawner = nullptr;
     LevelTransition* Hole = nullptr;
-    // Hidden under a stone on levels with a secret room.
-    eng::GameObject* SecretEntrance = nullptr;
+    // The secret entrance, off until the cave hides it under a stone on a level with a secret room.
+    SecretLevelTransition* SecretEntrance = nullptr;
+    SkillsPanel* Panel = nullptr;
     EffectsPool* StoneEffects = nullptr;
     EffectsPool* BloodEffects = nullptr;
     BulletsPool* EnemyBullets = nullptr;
@@ -56,7 +58,6 @@ struct CaveLevelObjects {
     eng::GameObject* PlayerStart = nullptr;
     eng::VirtualCamera* Camera = nullptr;
     LevelHudObjects Hud;
-    game::SkillsPanel* SkillsPanel = nullptr;  // switched off until an exit shows it
 };
 
 // The cave level: installers, the hidden exit and the enemy counter, pools, floor, path-finding grid,
