@@ -34,7 +34,7 @@
 #include "game/skills/SkillsPanel.h"
 #include "game/ui/InteractButton.h"
 #include "support/GameSceneTest.h"
-#include "support/Pilot.h"
+#include "support/game/Pilot.h"
 
 using namespace game;
 using testsupport::LogCapture;
