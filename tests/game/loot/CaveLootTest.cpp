@@ -16,6 +16,7 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionZone.h"
 #include "game/player/PlayersMoney.h"
+#include "game/scenes/CaveLevelScene.h"
 #include "game/ui/CreditsFloatingPanel.h"
 #include "game/ui/InteractButton.h"
 #include "support/GameTestSupport.h"
@@ -82,7 +83,7 @@ TEST_F(CaveLootTest, TheLevelWiresTheReachTheButtonAndTheRealPickups) {
     EXPECT_EQ(c.TryResolve<LootPool>(), pool);
     EXPECT_NE(c.TryResolve<PlayerInteractionZone>(), nullptr);
     RunFrames(1);
-    EXPECT_EQ(pool->Pool().size(), 40u);
+    EXPECT_EQ(pool->Pool().size(), static_cast<size_t>(CaveLootPoolSize));
     EXPECT_EQ(pool->ItemsOut(), 0);
 }
 
