@@ -1,4 +1,4 @@
-# The player walks into a wall of the seeded cave and the pickaxe breaks stones: the cave dumped after
+# The player, with only the pickaxe, walks into a wall of the seeded cave and breaks stones: the cave dumped after
 # 600 frames of walking holds more floor than the one dumped after the first frame.
 include("${CMAKE_CURRENT_LIST_DIR}/RunCavebound.cmake")
 
@@ -19,6 +19,7 @@ endfunction()
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+use_unarmed_miner()
 dump_map(1 start.txt)
 dump_map(600 mined.txt)
 count_floor(start.txt before)
