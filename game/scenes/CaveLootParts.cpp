@@ -1,5 +1,6 @@
 #include "game/scenes/CaveLootParts.h"
 
+#include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -9,6 +10,7 @@
 #include "game/level/MainRoomPlacer.h"
 #include "game/loot/AmmoSpawner.h"
 #include "game/player/InteractibleZone.h"
+#include "game/player/PlayerData.h"
 #include "game/scenes/InterfaceWidgets.h"
 #include "game/ui/DialogZone.h"
 
@@ -36,6 +38,7 @@ DialogZone& AddCaveStartDialog(eng::Scene& scene, MapGenerator& map) {
     DialogZone::Settings speech;
     speech.DialogName = CaveStartDialog;
     speech.DialogText = &bubble;
+    speech.RunData = &eng::Assets::Get<PlayerData>("characters/RunData");
     auto& dialog = zoneObject.AddComponent<DialogZone>(speech);
     zone.OnPlayerEnter.Add(&dialog, &DialogZone::StartSpeak);
     zone.OnPlayerExit.Add(&dialog, &DialogZone::ClearDialog);
