@@ -29,7 +29,7 @@
 #include "game/weapons/Gun.h"
 #include "game/weapons/Weapon.h"
 #include "support/GameTestSupport.h"
-#include "support/Pilot.h"
+#include "support/game/Pilot.h"
 
 using namespace game;
 
