@@ -20,11 +20,17 @@
 #include "game/frame/LevelsMap.h"
 #include "game/frame/SafePrefs.h"
 #include "game/level/ArenaLayout.h"
+#include "game/level/RandomStoneData.h"
 #include "game/loot/WeaponLoot.h"
 #include "game/loot/WeaponsItemsDatabase.h"
 #include "game/player/PlayerData.h"
+#include "game/skills/Bonus.h"
+#include "game/skills/BonusesDatabase.h"
 #include "game/scenes/Scenes.h"
 #include "game/ui/LocalizationManager.h"
+#include "game/skills/ActiveAbility.h"
+#include "game/weapons/ExplosionTemplate.h"
+#include "game/weapons/FireFieldTemplate.h"
 #include "game/weapons/WeaponPrefabs.h"
 #include "game/weapons/WeaponTemplate.h"
 
@@ -35,8 +41,9 @@ namespace {
 using eng::AssetError;
 
 // The physics layers the game's code puts objects on or asks about by name.
-constexpr const char* LayersTheGameUses[] = {"Player", "Enemy",    "Walls",      "PlayerBullet", "EnemyBullet",
-                                              "Loot",   "Obstacle", "PlayerZone", "PlayerWeapon"};
+constexpr const char* LayersTheGameUses[] = {"Player",   "Enemy",      "Walls",        "PlayerBullet",
+                                              "EnemyBullet", "Loot",  "Obstacle",     "PlayerZone",
+                                              "PlayerWeapon", "Effects"};
 
 void CheckLayers(const std::string& file) {
     eng::PhysicsLayers::Load();
@@ -93,12 +100,26 @@ void CheckPaletteSprites(const LevelPalette& p, const std::string& file) {
     list("_crystalls", p.Crystalls());
 }
 
+void CheckAbility(const ActiveAbility& ability, const std::string& file) {
+    if (!ability.AbilityIcon().empty()) RequireSprite(file, "AbilityIcon", ability.AbilityIcon());
+}
+
 void CheckLevel(const LevelSettings& level, const std::string& file) {
     level.CheckTemplates();
     RequireScene(file, "_levelBuildId", level.LevelBuildId());
     if (level.HasSecretRoom()) RequireScene(file, "_secretRoomSceneId", level.SecretRoomId());
     if (!level.Theme.empty() && !eng::ClipLibrary::Shared().Find(level.Theme))
         throw AssetError(file, "Theme", "no sound clip named \"" + level.Theme + "\"");
+}
+
+// A card shows its bonus's name and description by key: both in every language shipped.
+void CheckBonusTexts(const Bonus& bonus, const std::string& file) {
+    const eng::TranslationSource& texts = eng::Localization::Shared().Source();
+    for (const std::string& language : texts.Languages())
+        for (const char* suffix : {"Name", "Description"})
+            if (!texts.Find(language, bonus.SkillName() + suffix))
+                throw AssetError(file, "SkillName", "no '" + language + "' text for the key \"" + bonus.SkillName() +
+                                                        suffix + "\"");
 }
 
 }  // namespace
@@ -122,12 +143,18 @@ void RegisterGameAssets(eng::AssetCatalog& catalog) {
         .File<WeaponsItemsDatabase>(std::string(WeaponsItemsDatabase::DefaultAsset) + ".json")
         .Folder<WeaponTemplate>("weapons/templates")
         .Check("weapons/templates", ValidateWeaponData)  // records name existing templates
+        .File<ExplosionTemplate>(std::string(ExplosionTemplate::DefaultAsset) + ".json")
+        .File<FireFieldTemplate>(std::string(FireFieldTemplate::DefaultAsset) + ".json")
+        .Folder<ActiveAbility>("abilities", CheckAbility)
+        .Folder<Bonus>("skills/bonuses", CheckBonusTexts)
+        .File<BonusesDatabase>(std::string(BonusesDatabase::DefaultAsset) + ".json")
         .Folder<PlayerData>("characters")
         // Bullet patterns: each record reads and checks the grid text it names.
         .Folder("patterns", ".txt", [](const std::string& file) { eng::Assets::ReadText(file); })
         .Folder<FerrowPattern>("patterns")
         .Folder<EnemyTemplate>("enemies")
         .Folder<TrapTemplate>("enemies/traps")
+        .File<RandomStoneData>(std::string(RandomStoneData::DefaultAsset) + ".json")
         .Folder<LevelSettings>("levels", CheckLevel)
         .File<LevelsConfig>("levels/LevelsConfig.json")
         .Check("levels/LevelsConfig.json", [] { CheckLevelScenes(LevelsConfig::Default(), "levels/LevelsConfig.json"); })

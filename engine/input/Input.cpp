@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <utility>
 
 #include "engine/core/GameLoop.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,8 @@ struct State {
     bool scriptRunning = false;
     double stepElapsed = 0;
     Vector2 scripted{};
+    bool stepBegun = false;  // the front step's tap, if any, was pressed
+    bool tapHeld = false;
     Connection inputPhase;
 };
 
@@ -119,15 +122,18 @@ Event<int>& Input::PointerReleased() {
 
 void Input::PlayScript(std::vector<InputStep> steps) {
     auto& s = S();
+    if (std::exchange(s.tapHeld, false)) PointerUp(ScriptPointerId);
     s.script.assign(steps.begin(), steps.end());
     s.scriptRunning = true;
     s.stepElapsed = 0;
     s.scripted = {};
+    s.stepBegun = false;
     if (!s.inputPhase.Connected()) s.inputPhase = GameLoop::InputPhase().Add([] { RunScriptFrame(); });
 }
 
 void Input::StopScript() {
     auto& s = S();
+    if (std::exchange(s.tapHeld, false)) PointerUp(ScriptPointerId);
     s.script.clear();
     s.scriptRunning = false;
     s.scripted = {};
@@ -138,18 +144,25 @@ bool Input::IsScriptRunning() { return S().scriptRunning; }
 void Input::RunScriptFrame() {
     auto& s = S();
     if (!s.scriptRunning) return;
+    if (std::exchange(s.tapHeld, false)) PointerUp(ScriptPointerId);
     // This frame shows the step that holds the script's clock; the clock then moves on by the frame.
     constexpr double epsilon = 1e-6;
     while (!s.script.empty() && s.stepElapsed + epsilon >= s.script.front().Duration) {
         s.stepElapsed -= std::max(0.0f, s.script.front().Duration);
         if (s.stepElapsed < 0) s.stepElapsed = 0;
         s.script.pop_front();
+        s.stepBegun = false;
     }
     if (s.script.empty()) {
         StopScript();
         return;
     }
     s.scripted = {Clamp1(s.script.front().Horizontal), Clamp1(s.script.front().Vertical)};
+    if (!std::exchange(s.stepBegun, true))
+        if (const auto& tap = s.script.front().Tap) {
+            s.tapHeld = true;
+            PointerDown(ScriptPointerId, *tap);
+        }
     s.stepElapsed += Time::UnscaledDeltaTime();
 }
 

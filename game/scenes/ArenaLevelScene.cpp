@@ -21,8 +21,10 @@
 #include "game/level/TilesDrawer.h"
 #include "game/loot/LootTemplates.h"
 #include "game/scenes/LevelExitObjects.h"
+#include "game/scenes/SkillsPanelBuilder.h"
 #include "game/scenes/LevelSceneParts.h"
 #include "game/ui/LocalizationManager.h"
+#include "game/weapons/EffectPrefabs.h"
 #include "game/weapons/WeaponPrefabs.h"
 
 namespace game {
@@ -47,7 +49,7 @@ ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const ArenaLevelSettings& s
     o.Counter = &scene.CreateObject("EnemiesCounter").AddComponent<EnemiesCounter>(counter);
     auto& spawner = scene.CreateObject("EnemySpawner").AddComponent<EnemySpawner>();
     o.Loot = &scene.CreateObject("LootPool").AddComponent<LootPool>(eng::Prefabs::Get(LootTemplates::LootItem), LootCount);
-    o.Panel = &AddSkillsPanel(scene);
+    o.Panel = &BuildSkillsPanel(scene);
 
     auto& floorObject = scene.CreateObject("Floor");
     floorObject.GetTransform().SetPosition({-0.5f, -0.5f});  // tile (x, y) centred on the world point (x, y)
@@ -83,6 +85,7 @@ ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const ArenaLevelSettings& s
     PlayerBuildSettings player;
     player.ArrowsPool = AddPlayerBulletPools(scene).Bullets;
     player.FloatingCredits = o.Hud.CreditsPanel;
+    player.ExplosionsPool = &AddExplosionsPool(scene);
     o.Player = BuildPlayer(scene, player);
     o.Player.Root->GetTransform().SetPosition(Arena::WorldPoint(o.Layout->PlayerStart));
 

@@ -32,11 +32,14 @@
 #include "game/level/MapGenerator.h"
 #include "game/level/TilesDrawer.h"
 #include "game/loot/LootTemplates.h"
+#include "game/scenes/CaveLootParts.h"
 #include "game/scenes/LevelExitObjects.h"
 #include "game/scenes/LevelSceneParts.h"
 #include "game/scenes/PlayerBuilder.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/SkillsPanelBuilder.h"
 #include "game/ui/LocalizationManager.h"
+#include "game/weapons/EffectPrefabs.h"
 #include "game/weapons/WeaponPrefabs.h"
 
 namespace game {
@@ -44,8 +47,6 @@ namespace game {
 namespace {
 
 constexpr int StoneEffectsCount = 10;
-// Sized for the peak: ten enemies dying together with three drops each, and pickups left lying.
-constexpr int LootCount = 40;
 // Ten enemies hit at once.
 constexpr int BloodEffectsCount = 20;
 constexpr int EnemyBulletHitsCount = 20;
@@ -75,7 +76,7 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     scene.CreateObject("LocalizationManager").AddComponent<LocalizationManager>();
 
     o.Switcher = &scene.CreateObject("SceneSwitcher").AddComponent<SceneSwitcher>(&levels);
-    o.Panel = &AddSkillsPanel(scene);
+    o.Panel = &BuildSkillsPanel(scene);
     // The exits wait hidden: the counter shows the hole, the cave hides the secret entrance.
     o.Hole = &AddLevelTransition(scene, {o.Switcher, o.Panel, &levels});
     o.Counter = &scene.CreateObject("EnemiesCounter").AddComponent<EnemiesCounter>(EnemiesCounter::Settings{o.Hole});
@@ -84,12 +85,13 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     auto& pools = scene.CreateObject("Pools");
     o.StoneEffects = &pools.CreateChild("StoneEffectsPool")
                           .AddComponent<EffectsPool>(eng::Prefabs::Get(LevelTemplates::StoneHitEffect), StoneEffectsCount);
-    o.Loot = &pools.CreateChild("LootPool").AddComponent<LootPool>(eng::Prefabs::Get(LootTemplates::LootItem), LootCount);
+    o.Loot = &pools.CreateChild("LootPool").AddComponent<LootPool>(eng::Prefabs::Get(LootTemplates::LootItem), CaveLootPoolSize);
     o.BloodEffects = &pools.CreateChild("BloodEffectsPool")
                           .AddComponent<EffectsPool>(eng::Prefabs::Get(EnemyPrefabNames::BloodSplash), BloodEffectsCount);
     auto* enemyHits = &pools.CreateChild("EnemyBulletHits")
                            .AddComponent<EffectsPool>(eng::Prefabs::Get(WeaponPrefabNames::BulletHit), EnemyBulletHitsCount);
     o.EnemyBullets = &AddEnemyBulletPool(scene, enemyHits, EnemyBulletsCount);
+    o.Explosions = &AddExplosionsPool(scene);
     o.Spawner = &scene.CreateObject("EnemySpawner")
                      .AddComponent<EnemySpawner>(EnemySpawner::Settings{o.BloodEffects, o.EnemyBullets});
 
@@ -152,6 +154,8 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     UIInstaller::Links interfaceLinks = o.Hud.InstallerLinks();
     interfaceLinks._skillsPanel = o.Panel;
     installers.AddComponent<UIInstaller>(interfaceLinks);
+    o.StartDialog = &AddCaveStartDialog(scene, *o.Map);
+    o.Ammo = &AddCaveAmmoSpawner(scene, *o.Map, *o.Loot);
     return o;
 }
 
@@ -162,6 +166,7 @@ void BuildCaveLevelScene(eng::Scene& scene) {
     player.Root = cave.PlayerStart;
     player.ArrowsPool = AddPlayerBulletPools(scene).Bullets;
     player.FloatingCredits = cave.Hud.CreditsPanel;
+    player.ExplosionsPool = cave.Explosions;
     BuildPlayer(scene, player);
     cave.Camera->GetGameObject().SetActive(false);
 }

@@ -82,3 +82,11 @@ bad_copy(unknown_trap levels/Cave3.json REPLACE "\"WallTurret\"" "\"WallCannon\"
   "levels/Cave3.json: field '_traps[1].Template': unknown template \"WallCannon\"")
 bad_copy(spikes_that_never_rise animations/traps/SpikeTrap.json REPLACE "\"SwitchOn\"" "\"SwitchUp\""
   "enemies/traps/SpikeTrap.json: field 'Animation': has no event \"SwitchOn\"")
+bad_copy(free_ability abilities/MinerAbility.json REPLACE "\"ReloadValue\": 10" "\"ReloadValue\": 0"
+  "abilities/MinerAbility.json: field 'ReloadValue': must be at least 1, not 0")
+bad_copy(ability_icon_missing abilities/CowboyAbility.json REPLACE "ability_whip" "ability_lasso"
+  "abilities/CowboyAbility.json: field 'AbilityIcon': no sprite named \"ability_lasso\"")
+bad_copy(fire_field_without_flames effects/FireField.json REPLACE "\"Elements\": \\[" "\"Elements\": [], \"Unused\": ["
+  "effects/FireField.json: field 'Elements': needs at least one flame")
+bad_copy(explosion_on_unknown_layer effects/Explosion.json REPLACE "\"Walls\"" "\"Wall\""
+  "effects/Explosion.json: field 'DamageLayers[1]': no layer named \"Wall\"")
