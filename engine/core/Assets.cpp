@@ -1,5 +1,6 @@
 #include "engine/core/Assets.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <climits>
@@ -19,6 +20,15 @@ std::map<std::string, Json>& JsonCache() {
     return cache;
 }
 }  // namespace
+
+std::vector<std::string> Assets::NamesIn(const std::string& folder, const std::string& extension) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(PathOf(folder), ec))
+        if (entry.path().extension() == extension) names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 std::filesystem::path Assets::Root() {
     if (!RootOverride().empty()) return RootOverride();

@@ -120,6 +120,9 @@ public:
     static std::filesystem::path Root();
     static void SetRoot(std::filesystem::path root);
     static std::filesystem::path PathOf(const std::string& relative) { return Root() / relative; }
+    // The stems of the files with `extension` directly in `folder` (relative to the root), sorted;
+    // none for a missing folder.
+    static std::vector<std::string> NamesIn(const std::string& folder, const std::string& extension = ".json");
 
     // `name` is relative to the root, with or without ".json". Throws AssetError on bad data.
     template <class T>

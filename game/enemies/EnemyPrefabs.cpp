@@ -1,8 +1,5 @@
 #include "game/enemies/EnemyPrefabs.h"
 
-#include <algorithm>
-#include <filesystem>
-
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
@@ -229,14 +226,7 @@ bool FreezeEnemy(eng::GameObject& other) {
 
 }  // namespace
 
-std::vector<std::string> EnemyTemplateNames() {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(eng::Assets::PathOf(TemplatesFolder), ec))
-        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+std::vector<std::string> EnemyTemplateNames() { return eng::Assets::NamesIn(TemplatesFolder); }
 
 void RegisterEnemyPrefabs() {
     eng::Prefabs::Register(EnemyPrefabNames::BloodSplash, BuildBloodSplash);

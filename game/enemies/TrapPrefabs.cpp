@@ -1,8 +1,5 @@
 #include "game/enemies/TrapPrefabs.h"
 
-#include <algorithm>
-#include <filesystem>
-
 #include "engine/anim/Animator.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
@@ -70,14 +67,7 @@ void BuildTrap(eng::GameObject& o, const TrapTemplate& t) {
 
 }  // namespace
 
-std::vector<std::string> TrapTemplateNames() {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(eng::Assets::PathOf(TrapsFolder), ec))
-        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+std::vector<std::string> TrapTemplateNames() { return eng::Assets::NamesIn(TrapsFolder); }
 
 void RegisterTrapPrefabs() {
     for (const std::string& name : TrapTemplateNames()) {

@@ -1,8 +1,5 @@
 #include "game/weapons/WeaponPrefabs.h"
 
-#include <algorithm>
-#include <filesystem>
-
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
@@ -153,14 +150,7 @@ void BuildWeapon(eng::GameObject& o, const WeaponTemplate& t) {
 
 }  // namespace
 
-std::vector<std::string> WeaponTemplateNames() {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(eng::Assets::PathOf(TemplatesFolder), ec))
-        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+std::vector<std::string> WeaponTemplateNames() { return eng::Assets::NamesIn(TemplatesFolder); }
 
 void RegisterWeaponPrefabs() {
     eng::Prefabs::Register(WeaponPrefabNames::PlayerBullet, BuildPlayerBullet);

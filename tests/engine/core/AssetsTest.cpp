@@ -85,6 +85,17 @@ TEST_F(AssetFolder, EveryReaderGetsTheSameInstance) {
     EXPECT_NEAR(a.Look->Tint.a, 64 / 255.0f, 1e-6f);
 }
 
+TEST_F(AssetFolder, NamesInListsTheFilesOfOneKindDirectlyInAFolderSorted) {
+    Write("levels/ice.json", "{}");
+    Write("levels/cave.json", "{}");
+    Write("levels/notes.txt", "");
+    std::filesystem::create_directories(_dir / "levels" / "arenas");
+    Write("levels/arenas/pit.json", "{}");
+    EXPECT_EQ(Assets::NamesIn("levels"), (std::vector<std::string>{"cave", "ice"}));
+    EXPECT_EQ(Assets::NamesIn("levels", ".txt"), (std::vector<std::string>{"notes"}));
+    EXPECT_TRUE(Assets::NamesIn("missing").empty());
+}
+
 struct BadCase {
     const char* text;
     const char* field;    // expected in the message
