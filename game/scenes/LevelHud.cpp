@@ -191,6 +191,8 @@ DeathPanel& BuildDeathPanel(GameObject& canvas, SceneSwitcher* switcher) {
 UIInstaller::Links LevelHudObjects::InstallerLinks() const {
     UIInstaller::Links links;
     links._interactButton = Interact;
+    links._inventoryPanel = Inventory;
+    links._openItemPanel = OpenItem;
     links._deathPanel = Death;
     return links;
 }
@@ -212,8 +214,10 @@ LevelHudObjects BuildLevelHud(eng::Scene& scene, const LevelHudSettings& setting
     hud.EnemiesLeft = &BuildEnemiesLeft(safe);
     if (settings.Boss) hud.BossBar = &BuildBossBar(safe, settings.Boss);
     hud.CreditsPanel = &AddCreditsFloatingPanel(safe);
+    hud.Inventory = &AddInventoryPanel(safe);
     hud.Ability = &BuildAbilityButton(safe);
     hud.Interact = &AddInteractButton(safe);
+    hud.OpenItem = &AddOpenItemPanel(safe);
     // Last, over everything else.
     hud.Death = &BuildDeathPanel(canvas, settings.Switcher);
     return hud;

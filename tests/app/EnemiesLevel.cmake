@@ -1,6 +1,6 @@
 # The real cave scenes headless: every cave with a room besides the main one starts with enemies in it
 # (the first count line shows more than zero), a cave without one shows its exit at once; and scripted
-# input that walks the player into a room of enemies ends with one of them killed (the count drops)
+# input that picks the pickaxe and walks the player into a room of enemies ends with one of them killed (the count drops)
 # and the player killed by the rest.
 include("${CMAKE_CURRENT_LIST_DIR}/RunCavebound.cmake")
 
@@ -37,7 +37,7 @@ endforeach()
 
 # Seed 12 of the snow scene puts enemies just up and left of the start: the player walks there, its
 # pickaxe fells one of the enemies that come at it, and the others beat it to death, once.
-run_cavebound(--headless --scene 8 --seed 12 --frames 3600 --input "-0.85,0.5,1.2" --data-dir "${WORK}")
+run_cavebound(--headless --scene 8 --seed 12 --frames 3600 --input "-0.85,0.5,1.2" --keys "1,0.25" --data-dir "${WORK}")
 string(REGEX MATCHALL "enemies left [0-9]+/[0-9]+" counts "${out}")
 set(dropped FALSE)
 foreach(line ${counts})
