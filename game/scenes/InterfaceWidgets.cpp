@@ -16,6 +16,7 @@
 #include "game/ui/KeyedLabel.h"
 #include "game/ui/LocalizationText.h"
 #include "game/ui/OpenItemPanel.h"
+#include "game/weapons/WeaponPrefabs.h"
 
 namespace game {
 
@@ -50,7 +51,10 @@ InventorySlot& AddInventorySlot(GameObject& row, int index) {
     settings.ItemIcon = &iconObject.AddComponent<Image>();
     settings.ItemIcon->PreserveAspect = true;
     settings.ItemIcon->RaycastTarget = false;
-    iconObject.SetActive(false);
+    // The pickaxe stands in slot 0 from the start (no weapon update tells of it); the others wait for
+    // their weapons.
+    settings.ItemIcon->SetSprite(index == 0 ? WeaponTemplateIcon(WeaponPrefabNames::Pickaxe) : nullptr);
+    iconObject.SetActive(settings.ItemIcon->GetSprite() != nullptr);
 
     auto& hint = Widget(slot, "Key", {0, 1}, {24, 24}, {4, -2}, {0, 1}).AddComponent<Text>(std::to_string(index + 1), 18,
                                                                                          TextAnchor::UpperLeft);

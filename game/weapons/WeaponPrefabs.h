@@ -22,6 +22,8 @@ inline constexpr const char* PlayerBullet = "PlayerBullet";
 inline constexpr const char* EnemyBullet = "EnemyBullet";
 inline constexpr const char* BulletHit = "BulletHit";
 inline constexpr const char* TrainingDummy = "TrainingDummy";
+// The template of the pickaxe every level's player holds in slot 0.
+inline constexpr const char* Pickaxe = "Pickaxe";
 }  // namespace WeaponPrefabNames
 
 // Registers the bullet, hit-effect and dummy templates, and one weapon template per file of
