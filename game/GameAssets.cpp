@@ -16,10 +16,13 @@
 #include "game/enemies/FerrowPattern.h"
 #include "game/frame/LevelPalette.h"
 #include "game/frame/LevelsConfig.h"
+#include "game/frame/LevelsMap.h"
 #include "game/frame/SafePrefs.h"
+#include "game/level/ArenaLayout.h"
 #include "game/loot/WeaponLoot.h"
 #include "game/loot/WeaponsItemsDatabase.h"
 #include "game/player/PlayerData.h"
+#include "game/scenes/Scenes.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/weapons/WeaponPrefabs.h"
 #include "game/weapons/WeaponTemplate.h"
@@ -123,7 +126,10 @@ void RegisterGameAssets(eng::AssetCatalog& catalog) {
         .Folder<FerrowPattern>("patterns")
         .Folder<EnemyTemplate>("enemies")
         .Folder<LevelSettings>("levels", CheckLevel)
-        .File<LevelsConfig>("levels/LevelsConfig.json");
+        .File<LevelsConfig>("levels/LevelsConfig.json")
+        .Check("levels/LevelsConfig.json", [] { CheckLevelScenes(LevelsConfig::Default(), "levels/LevelsConfig.json"); })
+        .File<LevelsMap>("levels/LevelsMap.json")
+        .Folder<ArenaLayout>("levels/arenas");
 }
 
 }  // namespace game

@@ -223,6 +223,23 @@ std::vector<float> AssetReader::FloatArray(const std::string& field, bool requir
     return out;
 }
 
+std::vector<Vector2> AssetReader::Vec2Array(const std::string& field, bool required) const {
+    const Json* v = Find(field);
+    if (!v) {
+        if (required) Fail(field, "missing (an array of points [x, y] is required)");
+        return {};
+    }
+    if (!v->is_array()) Fail(field, "expected an array of points [x, y]");
+    std::vector<Vector2> out;
+    for (size_t i = 0; i < v->size(); ++i) {
+        const Json& p = (*v)[i];
+        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
+            Fail(field + "[" + std::to_string(i) + "]", "expected an array [x, y]");
+        out.push_back({p[0].get<float>(), p[1].get<float>()});
+    }
+    return out;
+}
+
 std::vector<std::string> AssetReader::StringArray(const std::string& field, bool required) const {
     const Json* v = Find(field);
     if (!v) {

@@ -87,6 +87,8 @@ public:
     template <class T>
     void Require(const std::string& field, T value, Bounds<T> bounds) const;
     std::vector<std::string> StringArray(const std::string& field, bool required = false) const;
+    // An array of points, each an array [x, y].
+    std::vector<Vector2> Vec2Array(const std::string& field, bool required = false) const;
     // A nested object, read by a reader of its own path.
     AssetReader Child(const std::string& field) const;
     std::vector<AssetReader> Children(const std::string& field, bool required = false) const;

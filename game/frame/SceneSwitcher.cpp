@@ -50,6 +50,7 @@ void SceneSwitcher::PlayLevel() {
         return;
     }
     if (auto* a = Analytics::Instance()) a->LogLevelStart(_levelsConfig->CurrentLevel);
+    eng::Log::Info("level " + std::to_string(_levelsConfig->CurrentLevel) + " started");
     Load(level->LevelBuildId());
 }
 

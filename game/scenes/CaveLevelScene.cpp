@@ -32,6 +32,8 @@
 #include "game/level/MapGenerator.h"
 #include "game/level/TilesDrawer.h"
 #include "game/loot/LootTemplates.h"
+#include "game/scenes/LevelExitObjects.h"
+#include "game/scenes/LevelSceneParts.h"
 #include "game/scenes/PlayerBuilder.h"
 #include "game/scenes/Scenes.h"
 #include "game/ui/LocalizationManager.h"
@@ -48,7 +50,6 @@ constexpr int LootCount = 40;
 constexpr int BloodEffectsCount = 20;
 constexpr int EnemyBulletHitsCount = 20;
 constexpr int EnemyBulletsCount = 80;
-constexpr int ExitOrder = -40;  // on the floor, under everything that walks
 constexpr float StandInCameraSize = 7;
 
 EntityAudio::ClipSet Clips(std::initializer_list<const char*> names) {
@@ -73,14 +74,11 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     scene.CreateObject("LocalizationManager").AddComponent<LocalizationManager>();
 
     o.Switcher = &scene.CreateObject("SceneSwitcher").AddComponent<SceneSwitcher>(&levels);
-    // The exit waits hidden until the counter shows it.
-    auto& hole = scene.CreateObject("Hole");
-    hole.CreateChild("Sprite").AddComponent<eng::SpriteRenderer>(eng::SpriteLibrary::Find("exit_hole"), ExitOrder);
-    o.Hole = &hole.AddComponent<LevelTransition>();
-    hole.SetActive(false);
+    o.Panel = &AddSkillsPanel(scene);
+    // The exits wait hidden: the counter shows the hole, the cave hides the secret entrance.
+    o.Hole = &AddLevelTransition(scene, {o.Switcher, o.Panel, &levels});
     o.Counter = &scene.CreateObject("EnemiesCounter").AddComponent<EnemiesCounter>(EnemiesCounter::Settings{o.Hole});
-    o.SecretEntrance = &scene.CreateObject("SecretLevelTransition");
-    o.SecretEntrance->SetActive(false);
+    o.SecretEntrance = &AddSecretLevelTransition(scene, {o.Switcher, o.Panel, &levels});
 
     auto& pools = scene.CreateObject("Pools");
     o.StoneEffects = &pools.CreateChild("StoneEffectsPool")
@@ -130,15 +128,10 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     links.Chest = eng::Prefabs::Get(LootTemplates::Chest);
     links.Spawner = o.Spawner;
     links.Counter = o.Counter;
-    links.SecretLevelTransition = o.SecretEntrance;
+    links.SecretLevelTransition = &o.SecretEntrance->GetGameObject();
     o.Map = &mapObject.AddComponent<MapGenerator>(cave, links);
 
-    auto& music = scene.CreateObject("LevelMusic");
-    eng::AudioSource::Settings musicSource;
-    musicSource.Loop = true;
-    musicSource.Volume = 0.6f;
-    music.AddComponent<eng::AudioSource>(musicSource);
-    music.AddComponent<LevelSoundLoader>(&levels);
+    AddLevelMusic(scene, levels);
 
     // Until the player brings its own cameras (which outrank this one), look at the start point.
     eng::VirtualCamera::Settings view;
@@ -156,7 +149,9 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     levelLinks._lootPool = o.Loot;
     o.Installer = &installers.AddComponent<LevelInstaller>(levelLinks);
     o.Hud = BuildLevelHud(scene, LevelHudSettings{o.Switcher});
-    installers.AddComponent<UIInstaller>(o.Hud.InstallerLinks());
+    UIInstaller::Links interfaceLinks = o.Hud.InstallerLinks();
+    interfaceLinks._skillsPanel = o.Panel;
+    installers.AddComponent<UIInstaller>(interfaceLinks);
     return o;
 }
 

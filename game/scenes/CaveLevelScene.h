@@ -24,6 +24,8 @@ class LootPool;
 class MapGenerator;
 class MapSounds;
 class SceneSwitcher;
+class SecretLevelTransition;
+class SkillsPanel;
 class TilesDrawer;
 
 // The fill of every cave level scene: with the shipped level sizes most caves have several rooms.
@@ -37,8 +39,9 @@ struct CaveLevelObjects {
     EnemiesCounter* Counter = nullptr;
     EnemySpawner* Spawner = nullptr;
     LevelTransition* Hole = nullptr;
-    // Hidden under a stone on levels with a secret room.
-    eng::GameObject* SecretEntrance = nullptr;
+    // The secret entrance, off until the cave hides it under a stone on a level with a secret room.
+    SecretLevelTransition* SecretEntrance = nullptr;
+    SkillsPanel* Panel = nullptr;
     EffectsPool* StoneEffects = nullptr;
     EffectsPool* BloodEffects = nullptr;
     BulletsPool* EnemyBullets = nullptr;

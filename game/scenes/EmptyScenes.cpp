@@ -1,6 +1,9 @@
 #include "engine/core/Scene.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/frame/SceneSwitcher.h"
+#include "game/scenes/InterfaceParts.h"
+#include "game/scenes/InterfaceWidgets.h"
+#include "game/scenes/RunStartStandIns.h"
 #include "game/scenes/SceneTitle.h"
 #include "game/scenes/Scenes.h"
 
@@ -13,18 +16,17 @@ SceneSwitcher& AddSwitcher(eng::Scene& scene) {
 }
 }  // namespace
 
-void BuildLevelMapScene(eng::Scene& scene) { AddSwitcher(scene); }
-
 void BuildTutorialScene(eng::Scene& scene) {
-    AddSwitcher(scene);
+    SceneSwitcher& switcher = AddSwitcher(scene);
     AddSceneTitle(scene, "Tutorial");
+    AddTutorialStandIn(AddSafeCanvas(scene, "TutorialCanvas"), switcher);
 }
 
-void BuildFinalScene(eng::Scene& scene) { (void)scene; }
-
-void BuildStandInScene(eng::Scene& scene, const std::string& title) {
-    AddSwitcher(scene);
-    AddSceneTitle(scene, title);
+// Nothing leads out of it.
+void BuildFinalScene(eng::Scene& scene) {
+    auto& safe = AddSafeCanvas(scene, "FinalCanvas");
+    AddTranslatedLabel(safe, "TheEnd", "TheEnd", {{0.5f, 0.5f}, {1000, 120}, {0, 60}}, 88);
+    AddTranslatedLabel(safe, "ThanksForPlaying", "ThanksForPlaying", {{0.5f, 0.5f}, {1000, 60}, {0, -40}}, 36);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/loot/OpenedWeaponsTextInfo.h"
 #include "game/player/PlayersMoney.h"
 #include "game/scenes/InterfaceWidgets.h"
+#include "game/scenes/RunStartStandIns.h"
 #include "game/scenes/SceneTitle.h"
 #include "game/scenes/Scenes.h"
 
@@ -65,7 +66,7 @@ void AddOpenedWeaponsNote(GameObject& safe) {
 }  // namespace
 
 void BuildHubScene(Scene& scene) {
-    scene.CreateObject("SceneSwitcher").AddComponent<SceneSwitcher>(&LevelsConfig::Default());
+    auto& switcher = scene.CreateObject("SceneSwitcher").AddComponent<SceneSwitcher>(&LevelsConfig::Default());
     AddSceneTitle(scene, "The hub");
 
     // The hub's wallet: the credits balance that the label follows and purchases pay from.
@@ -78,6 +79,7 @@ void BuildHubScene(Scene& scene) {
     AddCreditsLabel(safe);
     AddSoundSwitch(safe);
     AddOpenedWeaponsNote(safe);
+    AddStartRunButton(safe, switcher);
 }
 
 }  // namespace game

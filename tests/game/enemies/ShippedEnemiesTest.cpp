@@ -50,7 +50,7 @@ TEST(ShippedEnemies, EveryCaveLevelListsItsOwnLocationsKindsWithCountsThatCanPla
         EXPECT_TRUE(canPlace) << level->_file;
         EXPECT_GT(level->MinEnemiesOnMap(), 0) << level->_file;
     }
-    EXPECT_EQ(caveLevels, 5);
+    EXPECT_EQ(caveLevels, 12);
 }
 
 // Broken designer data stops the start with the file and the field.

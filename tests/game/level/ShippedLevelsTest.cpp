@@ -99,7 +99,7 @@ TEST(ShippedLevels, ShippedCaveLevelsMostlyHaveSeveralRooms) {
         }
         EXPECT_GE(multiRoom * 100 / Draws, 70) << "level " << i << " of size " << level.LevelSize();
     }
-    EXPECT_EQ(caveLevels, 5);
+    EXPECT_EQ(caveLevels, 12);
 }
 
 }  // namespace

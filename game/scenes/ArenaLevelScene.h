@@ -1,0 +1,49 @@
+#pragma once
+#include "game/scenes/LevelHud.h"
+#include "game/scenes/PlayerBuilder.h"
+
+namespace eng {
+class Pathfinder;
+class Scene;
+}  // namespace eng
+
+namespace game {
+
+class Arena;
+class ArenaLayout;
+class EnemiesCounter;
+class LevelInstaller;
+class LevelSettings;
+class LevelsConfig;
+class LootPool;
+class SceneSwitcher;
+class SkillsPanel;
+
+// What a hand-made level room is made of, for the builders that add their exits and actors to it.
+struct ArenaLevelObjects {
+    LevelsConfig* Levels = nullptr;
+    // The level whose look and music the room takes.
+    LevelSettings* Level = nullptr;
+    const ArenaLayout* Layout = nullptr;
+    SceneSwitcher* Switcher = nullptr;
+    LevelInstaller* Installer = nullptr;
+    EnemiesCounter* Counter = nullptr;
+    LootPool* Loot = nullptr;
+    SkillsPanel* Panel = nullptr;
+    Arena* Room = nullptr;
+    eng::Pathfinder* Pathfinder = nullptr;
+    PlayerObjects Player;
+    LevelHudObjects Hud;
+};
+
+struct ArenaLevelSettings {
+    const char* Layout = "";  // an arena layout asset
+    bool IsBossLevel = false;  // the enemies' count opens no exit
+};
+
+// A level in a hand-made room (shop, boss arena, secret room): installers, pools, the room's floor,
+// walls and path-finding grid in the current level's look, its music, its interface and the player on
+// its start cell.
+ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const ArenaLevelSettings& settings);
+
+}  // namespace game

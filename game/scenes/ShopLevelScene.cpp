@@ -1,0 +1,15 @@
+#include "engine/core/Scene.h"
+#include "game/level/Arena.h"
+#include "game/level/ArenaLayout.h"
+#include "game/scenes/ArenaLevelScene.h"
+#include "game/scenes/LevelExitObjects.h"
+#include "game/scenes/Scenes.h"
+
+namespace game {
+
+void BuildShopLevelScene(eng::Scene& scene) {
+    ArenaLevelObjects arena = BuildArenaLevel(scene, {ShopLayout});
+    AddShopTransition(scene, {arena.Levels, arena.Switcher}, Arena::WorldPoint(arena.Layout->ExitPoints.front()));
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+# The way into a run, headless: a first start passes the tutorial's stand-in on to the hub and stores
+# "TutorialDone"; the map of levels plays its level 3 s after it opens; a boss level without its boss
+# opens its exit at once.
+include("${CMAKE_CURRENT_LIST_DIR}/RunCavebound.cmake")
+
+function(expect_in_order)
+  set(from 0)
+  foreach(line ${ARGN})
+    string(SUBSTRING "${out}" ${from} -1 rest)
+    string(FIND "${rest}" "${line}" found)
+    if(found EQUAL -1)
+      message(FATAL_ERROR "expected '${line}' (in this order: ${ARGN}) in:\n${out}\n${err}")
+    endif()
+    math(EXPR from "${from} + ${found}")
+  endforeach()
+endfunction()
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+run_cavebound(--headless --frames 420 --data-dir "${WORK}")
+expect_in_order("scene 6 loaded" "scene 1 loaded")
+file(READ "${WORK}/settings.json" settings)
+string(FIND "${settings}" "\"TutorialDone\": 1" done)
+if(done EQUAL -1)
+  message(FATAL_ERROR "the tutorial's end did not store TutorialDone:\n${settings}")
+endif()
+
+run_cavebound(--headless --scene 3 --frames 200 --data-dir "${WORK}")
+expect_in_order("level map" "scene 3 loaded" "level 1 started" "scene 2 loaded")
+
+run_cavebound(--headless --scene 5 --frames 5 --data-dir "${WORK}")
+expect_in_order("is not built yet: the boss exit opens at once" "scene 5 loaded")

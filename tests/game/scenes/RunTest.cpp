@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <map>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/Screen.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Game.h"
+#include "game/frame/BuildIndex.h"
+#include "game/frame/LevelsConfig.h"
+#include "game/enemies/EnemiesCounter.h"
+#include "game/enemies/Enemy.h"
+#include "game/level/BossTransition.h"
+#include "game/level/LevelTransition.h"
+#include "game/level/MapGenerator.h"
+#include "game/level/SecretLevelExit.h"
+#include "game/level/SecretLevelTransition.h"
+#include "game/level/ShopTransition.h"
+#include "game/level/Stone.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionZone.h"
+#include "game/scenes/Scenes.h"
+#include "game/ui/InteractButton.h"
+#include "support/GameSceneTest.h"
+#include "support/Pilot.h"
+
+using namespace game;
+using testsupport::LogCapture;
+
+namespace {
+
+// The whole program from its first start, played through the interface and the movement input: the
+// buttons are tapped, the player is walked along the path-finding grid.
+class RunTest : public testsupport::GameSceneTest {
+protected:
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        eng::Graphics::SetBackend(std::make_unique<eng::NullBackend>(1280, 720));
+        eng::Screen::SetSize(1280, 720);
+        eng::Input::Reset();
+        eng::Random::InitState(21);
+    }
+    void TearDown() override {
+        eng::Input::Reset();
+        GameSceneTest::TearDown();
+        eng::EventSystem::Reset();
+        eng::Graphics::SetBackend(nullptr);
+    }
+
+    // A tap on a widget of the active scene.
+    void Tap(const std::string& widget) {
+        eng::GameObject* object = Active().Find(widget);
+        ASSERT_NE(object, nullptr) << widget;
+        eng::Vector2 at = object->GetComponent<eng::RectTransform>()->ScreenPosition();
+        eng::EventSystem::PointerDown(0, at);
+        eng::EventSystem::PointerUp(0, at);
+        RunFrames(1);
+    }
+
+    // Taps the interact button, which the reach shows with the exit it touches.
+    void PressInteract(LevelExit& exit) {
+        auto* button = Active().FindObjectOfType<InteractButton>(true);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->GetGameObject().ActiveInHierarchy()) << "no button in reach of " << exit.Name();
+        ASSERT_EQ(button->CurrentInteractible(), &exit);
+        Tap(button->GetGameObject().Name);
+    }
+
+    // Kills what is left of the level's enemies. The fight itself is the enemies' own test; here the
+    // run only has to get through, and the counter and the exit are the real ones.
+    void ClearEnemies(testsupport::Pilot& pilot) {
+        auto* counter = Active().FindObjectOfType<EnemiesCounter>();
+        for (int round = 0; round < 20 && counter->EnemiesOnMap() > 0; ++round) {
+            for (Enemy* enemy : Active().FindObjectsOfType<Enemy>(true))
+                if (!enemy->IsDead()) enemy->TakeDamage(1000);
+            pilot.Wait(0.5f);
+        }
+        ASSERT_EQ(counter->EnemiesOnMap(), 0);
+    }
+
+    // Mines the way from the nearest floor to the cell at `to`, as the pickaxe would stone by stone.
+    void MineTo(eng::Vector2 to, testsupport::Pilot& pilot) {
+        MapGenerator& map = *Active().FindObjectOfType<MapGenerator>();
+        const MapGrid& grid = map.Map();
+        const Coord target{static_cast<int>(std::lround(to.x)), static_cast<int>(std::lround(to.y))};
+        std::map<std::pair<int, int>, Coord> from;
+        std::deque<Coord> open{target};
+        from[{target.tileX, target.tileY}] = target;
+        Coord floor = target;
+        while (!open.empty()) {
+            Coord c = open.front();
+            open.pop_front();
+            if (grid(c.tileX, c.tileY) == MapGrid::Floor) {
+                floor = c;
+                break;
+            }
+            for (Coord d : {Coord{1, 0}, Coord{-1, 0}, Coord{0, 1}, Coord{0, -1}}) {
+                Coord n{c.tileX + d.tileX, c.tileY + d.tileY};
+                if (map.IsUnbreakableCell(n.tileX, n.tileY) || from.contains({n.tileX, n.tileY})) continue;
+                from[{n.tileX, n.tileY}] = c;
+                open.push_back(n);
+            }
+        }
+        // Wide enough for the body: the cells of the way and their neighbours.
+        for (Coord c = from[{floor.tileX, floor.tileY}];; c = from[{c.tileX, c.tileY}]) {
+            for (Coord d : {Coord{0, 0}, Coord{1, 0}, Coord{-1, 0}, Coord{0, 1}, Coord{0, -1}})
+                if (Stone* stone = map.StoneAt(c.tileX + d.tileX, c.tileY + d.tileY);
+                    stone && !map.IsUnbreakableCell(c.tileX + d.tileX, c.tileY + d.tileY))
+                    stone->TakeDamage(stone->MaxHp());
+            pilot.Wait(0.25f);  // a pickaxe's pace, which the stones' hit effects are sized for
+            if (c.tileX == target.tileX && c.tileY == target.tileY) break;
+        }
+        pilot.Wait(1.2f);  // the path-finding grid takes the tunnel in
+    }
+
+    // Leaves the level the map has just loaded, the way each kind of level is left.
+    void LeaveLevel(int level) {
+        const LevelSettings& settings = *levels.Levels()[level];
+        testsupport::Pilot pilot(Active());
+        pilot.Wait(0.3f);
+        switch (*LevelSceneKindOf(settings.LevelBuildId())) {
+            case LevelSceneKind::Cave: {
+                ClearEnemies(pilot);
+                if (!settings.HasSecretRoom()) {
+                    // The cleared level shows its exit at the player's feet.
+                    auto* hole = Active().FindObjectOfType<LevelTransition>(true);
+                    pilot.Fly([&] { return hole->GetGameObject().ActiveSelf(); }, 3);
+                    pilot.Wait(0.1f);
+                    PressInteract(*hole);
+                    pilot.Wait(1.0f);
+                    break;
+                }
+                auto* entrance = Active().FindObjectOfType<SecretLevelTransition>();
+                ASSERT_NE(entrance, nullptr) << "the cave hides its secret entrance under a stone";
+                MineTo(entrance->GetTransform().Position(), pilot);
+                ASSERT_TRUE(pilot.GoTo(entrance->GetTransform().Position()));
+                ASSERT_TRUE(pilot.FlyToDestination(30));
+                pilot.Stop();
+                pilot.Wait(0.1f);
+                PressInteract(*entrance);
+                pilot.Wait(1.0f);
+                ASSERT_EQ(ActiveIndex(), settings.SecretRoomId());
+                testsupport::Pilot roomPilot(Active());
+                auto* roomExit = Active().FindObjectOfType<SecretLevelExit>();
+                ASSERT_TRUE(roomPilot.GoTo(roomExit->GetTransform().Position()));
+                roomPilot.Fly([&] { return Active().FindObjectOfType<InteractButton>() != nullptr; }, 10);
+                roomPilot.Stop();
+                PressInteract(*roomExit);
+                RunSeconds(0.3f);
+                break;
+            }
+            case LevelSceneKind::Shop:
+                pilot.GoTo(Active().FindObjectOfType<ShopTransition>()->GetTransform().Position());
+                pilot.Fly([&] { return ActiveIndex() != settings.LevelBuildId(); }, 10);
+                break;
+            case LevelSceneKind::Boss: {
+                auto* exit = Active().FindObjectOfType<BossTransition>();
+                pilot.GoTo(exit->GetTransform().Position());
+                pilot.Fly([&] { return Active().FindObjectOfType<InteractButton>() != nullptr; }, 10);
+                pilot.Stop();
+                PressInteract(*exit);
+                RunFrames(1);
+                break;
+            }
+            case LevelSceneKind::SecretRoom:
+                FAIL() << "a secret room in the chain";
+        }
+    }
+};
+
+TEST_F(RunTest, AFirstStartLeadsThroughTheTutorialAndTheHubIntoARunThatEndsInTheFinalScene) {
+    LogCapture log;
+    eng::SceneManager::Instance().LoadSceneNow(BuildIndex::Start);
+    RunFrames(1);
+    ASSERT_EQ(ActiveIndex(), BuildIndex::Tutorial);
+    Tap("ContinueButton");
+    ASSERT_EQ(ActiveIndex(), BuildIndex::MainMenu);
+    EXPECT_EQ(eng::SettingsStore::GetInt("TutorialDone"), 1);
+    Tap("StartRunButton");
+    ASSERT_EQ(ActiveIndex(), BuildIndex::LevelMap);
+    EXPECT_EQ(levels.CurrentLevel, 0);
+    EXPECT_EQ(runData.MaxHP, eng::Assets::Get<PlayerData>("characters/Miner").MaxHP) << "the run took the miner";
+
+    const int chain = static_cast<int>(levels.Levels().size());
+    for (int level = 0; level < chain; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        ASSERT_EQ(ActiveIndex(), BuildIndex::LevelMap);
+        ASSERT_EQ(levels.CurrentLevel, level);
+        RunSeconds(3.05f);
+        ASSERT_EQ(ActiveIndex(), levels.Levels()[level]->LevelBuildId());
+        RunFrames(1);
+        LeaveLevel(level);
+    }
+    EXPECT_EQ(ActiveIndex(), BuildIndex::Final);
+    EXPECT_EQ(levels.CurrentLevel, chain - 1) << "the last exit leaves the run as it was";
+
+    // The run read from outside: every level started in order, one map before each, one use per exit.
+    const auto infos = log.Infos();
+    std::vector<std::string> started;
+    for (const auto& line : infos)
+        if (line.rfind("level ", 0) == 0 && line.find(" started") != std::string::npos) started.push_back(line);
+    ASSERT_EQ(static_cast<int>(started.size()), chain);
+    for (int level = 0; level < chain; ++level) EXPECT_EQ(started[level], "level " + std::to_string(level) + " started");
+    int secretRooms = 0;
+    for (LevelSettings* level : levels.Levels()) secretRooms += level->HasSecretRoom();
+    EXPECT_EQ(std::count(infos.begin(), infos.end(), "level map"), chain);
+    EXPECT_EQ(std::count(infos.begin(), infos.end(), "exit used"), chain + secretRooms);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+}  // namespace
