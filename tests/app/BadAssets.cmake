@@ -74,3 +74,9 @@ bad_copy(truncated_translation localization/ru.json TRUNCATE 40 ""
   "localization/ru.json: not valid JSON")
 bad_copy(unknown_theme levels/Cave2.json REPLACE "theme_caves" "theme_nowhere"
   "levels/Cave2.json: field 'Theme': no sound clip named \"theme_nowhere\"")
+bad_copy(negative_store_price shop/items/Potion.json REPLACE "\"Cost\": 12" "\"Cost\": -12"
+  "shop/items/Potion.json: field 'Cost': must be at least 0, not -12")
+bad_copy(store_point_without_item shop/Merchant.json REPLACE ", \"shop/items/Weapon\"\\]" "]"
+  "shop/Merchant.json: field 'StoreItems': needs an item template for every store point: 4 points, 3 templates")
+bad_copy(stand_off_the_shop_floor shop/Merchant.json REPLACE "\\[8, 3\\]" "[8, 30]"
+  "shop/Merchant.json: field 'StorePoints[3]': lies outside the floor of levels/arenas/Shop")

@@ -19,6 +19,7 @@
 #include "game/loot/LootTemplates.h"
 #include "game/loot/WeaponLoot.h"
 #include "game/player/Inventory.h"
+#include "game/player/Player.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerInteractionZone.h"
 #include "game/player/PlayersMoney.h"
@@ -36,10 +37,12 @@ public:
     game::InteractButton* Button = nullptr;
     game::Inventory* Weapons = nullptr;
     game::PlayersMoney* Money = nullptr;
+    game::PlayerHealth* Health = nullptr;
     void InstallBindings(eng::Container& c) override {
         game::BindIfLinked(c, Button);
         game::BindIfLinked(c, Weapons);
         game::BindIfLinked(c, Money);
+        game::BindIfLinked(c, Health);
     }
 };
 
@@ -47,6 +50,7 @@ public:
 inline game::WeaponLoot& Record(const std::string& name) { return eng::Assets::Get<game::WeaponLoot>("weapons/" + name); }
 
 // A player as a level builds one, at the origin: a body with 10 hit points, money and a reach of 0.6,
+// its root known by its Player,
 // an inventory with the real pickaxe that drops swapped-out weapons as real pickups, and the interact
 // button. The real weapon and pickup templates are registered.
 class TradeFixture : public testsupport::SceneTest {
@@ -72,7 +76,7 @@ protected:
             player->AddComponent<eng::Rigidbody2D>().SetFreezeRotation(true);
             player->AddComponent<eng::CircleCollider2D>(0.2f);
             player->AddComponent<eng::AudioSource>();
-            health = &player->AddComponent<game::PlayerHealth>(game::PlayerHealth::Settings{false, 10, 1, nullptr});
+            health = bind.Health = &player->AddComponent<game::PlayerHealth>(game::PlayerHealth::Settings{false, 10, 1, nullptr});
             money = bind.Money = &player->AddComponent<game::PlayersMoney>();
             auto& holder = player->CreateChild("WeaponHolder");
             holder.AddComponent<eng::AudioSource>();
@@ -89,6 +93,8 @@ protected:
             zoneObject.SetLayer(eng::LayerMask::NameToLayer("PlayerZone"));
             zoneObject.AddComponent<eng::CircleCollider2D>(0.6f).SetIsTrigger(true);
             zone = &zoneObject.AddComponent<game::PlayerInteractionZone>();
+            // The character's root, which the stands know the player by; the run data stays out of it.
+            player->AddComponent<game::Player>(game::Player::Settings{false, nullptr, nullptr});
             if (more) more(s);
         });
         health->SetMaxHp(10);

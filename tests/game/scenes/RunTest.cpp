@@ -25,6 +25,7 @@
 #include "game/level/SecretLevelExit.h"
 #include "game/level/SecretLevelTransition.h"
 #include "game/level/ShopTransition.h"
+#include "game/loot/BaseWeaponLootItem.h"
 #include "game/level/Stone.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerData.h"
@@ -67,10 +68,16 @@ protected:
         RunFrames(1);
     }
 
-    // Taps the interact button, which the reach shows with the exit it touches.
+    // Taps the interact button, which the reach shows with the exit it touches. A weapon lying in reach
+    // as well (a cave of one room has its chest on the start cell) is offered first: it is taken, as a
+    // player would, until the button offers the exit.
     void PressInteract(LevelExit& exit) {
         auto* button = Active().FindObjectOfType<InteractButton>(true);
         ASSERT_NE(button, nullptr);
+        for (int taken = 0; taken < 3 && dynamic_cast<BaseWeaponLootItem*>(button->CurrentInteractible()); ++taken) {
+            Tap(button->GetGameObject().Name);
+            RunSeconds(0.6f);  // a swapped-out weapon is thrown clear first
+        }
         ASSERT_TRUE(button->GetGameObject().ActiveInHierarchy()) << "no button in reach of " << exit.Name();
         ASSERT_EQ(button->CurrentInteractible(), &exit);
         Tap(button->GetGameObject().Name);
