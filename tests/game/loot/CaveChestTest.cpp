@@ -27,6 +27,7 @@
 #include "game/weapons/Weapon.h"
 #include "support/GameTestSupport.h"
 #include "support/Pilot.h"
+#include "support/Taps.h"
 
 using namespace game;
 
@@ -81,10 +82,7 @@ protected:
 
     // A tap on the interact button, where it is on the screen.
     void TapInteract() {
-        auto* button = scene->FindObjectOfType<InteractButton>(true);
-        eng::Vector2 at = button->GetComponent<eng::RectTransform>()->ScreenPosition();
-        eng::EventSystem::PointerDown(0, at);
-        eng::EventSystem::PointerUp(0, at);
+        testsupport::TapOn(*Button().GetComponent<eng::RectTransform>());
         RunFrames(1);
     }
     InteractButton& Button() const { return *scene->FindObjectOfType<InteractButton>(true); }

@@ -27,6 +27,7 @@
 #include "game/weapons/Weapon.h"
 #include "support/GameSceneTest.h"
 #include "support/Pilot.h"
+#include "support/Taps.h"
 
 using namespace game;
 
@@ -75,9 +76,7 @@ protected:
         ASSERT_TRUE(pilot.GoTo(what.GetTransform().Position()));
         ASSERT_TRUE(pilot.Fly([&] { return button->CurrentInteractible() == &what; }, 15)) << what.Name() << " was offered";
         pilot.Stop();
-        eng::Vector2 at = button->GetComponent<eng::RectTransform>()->ScreenPosition();
-        eng::EventSystem::PointerDown(0, at);
-        eng::EventSystem::PointerUp(0, at);
+        testsupport::TapOn(*button->GetComponent<eng::RectTransform>());
         pilot.Wait(0.1f);
     }
     bool Logged(testsupport::LogCapture& log, const std::string& line) {
