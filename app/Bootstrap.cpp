@@ -35,6 +35,7 @@ bool Bootstrap(const Options& options) {
         return false;
     }
     game::StartOptions::Current().StartScene = options.Scene;
+    game::StartOptions::Current().StartingCharacter = game::StartOptions::DefaultCharacter;
     return true;
 }
 

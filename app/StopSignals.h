@@ -8,7 +8,7 @@
 class StopSignals {
 public:
     struct Settings {
-        std::chrono::milliseconds Grace{500};
+        std::chrono::milliseconds Grace{200};
     };
     // Blocks both signals in this thread and every thread started after it, and starts the thread that
     // waits for them. Call once, before any other thread starts.

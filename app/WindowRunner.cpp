@@ -57,7 +57,7 @@ bool LoadArt() {
 
 void InstallHeadlessDrawing() {
     auto backend = std::make_unique<eng::NullBackend>(1280, 720);
-    backend->SetRecording(false);  // counting is enough; long runs need no copies of every draw
+    backend->SetTakesDraws(false);  // nothing shows: the scenes build no draw lists
     eng::Graphics::SetBackend(std::move(backend));
     eng::EventSystem::Install();
 }

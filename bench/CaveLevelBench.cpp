@@ -8,7 +8,11 @@
 #include "engine/core/Time.h"
 #include "engine/nav/Pathfinder.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/Tilemap.h"
+#include "game/Game.h"
 #include "game/frame/LevelPalette.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/level/FloorFill.h"
@@ -16,6 +20,7 @@
 #include "game/level/MapGenerator.h"
 #include "game/level/Stone.h"
 #include "game/level/TilesDrawer.h"
+#include "game/scenes/StartOptions.h"
 
 namespace {
 
@@ -51,6 +56,26 @@ void LoadCave(int size) {
     sm.LoadSceneNow(900);
 }
 
+// The first cave level as `cavebound --headless --scene 2` runs it: the start scene's lasting objects,
+// then the level with its player, camera, interface and sounds, drawn by a backend that shows nothing.
+void LoadShippedCaveLevel() {
+    static bool registered = false;
+    if (!registered) {
+        game::RegisterGame();
+        eng::SpriteLibrary::EnsureLoaded();
+        registered = true;
+    }
+    auto backend = std::make_unique<eng::NullBackend>(1280, 720);
+    backend->SetTakesDraws(false);
+    eng::Graphics::SetBackend(std::move(backend));
+    game::StartOptions::Current().StartScene = 2;
+    auto& sm = eng::SceneManager::Instance();
+    sm.LoadSceneNow(0);
+    // The start scene asks for the level; the load takes effect at the end of a frame.
+    for (int i = 0; i < 10 && (!sm.ActiveScene() || sm.ActiveScene()->BuildIndex() != 2); ++i)
+        eng::GameLoop::RunFrame(1.0f / 60);
+}
+
 }  // namespace
 
 // Loading a cave level: generation, floor tiles, every stone through the container, the first scan.
@@ -81,10 +106,25 @@ static void BM_CaveFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CaveFrame)->ArgName("size")->Arg(46)->Arg(196)->Unit(benchmark::kMicrosecond);
 
-// Breaking one stone: the event, the redraw of its neighbours and the table entry.
+// A frame of the shipped first level, headless, the player standing in the main room.
+static void BM_ShippedCaveLevelFrame(benchmark::State& state) {
+    eng::Log::SetQuiet(true);
+    LoadShippedCaveLevel();
+    for (auto _ : state) eng::GameLoop::RunFrame(1.0f / 60);
+    if (auto* map = eng::SceneManager::Instance().ActiveScene()->FindObjectOfType<game::MapGenerator>())
+        state.counters["stones"] = static_cast<double>(map->StoneCount());
+    eng::SceneManager::Instance().Reset();
+    eng::Graphics::SetBackend(nullptr);
+}
+BENCHMARK(BM_ShippedCaveLevelFrame)->Unit(benchmark::kMicrosecond);
+
+// Breaking one stone: the event, the redraw of its neighbours, the table entry, the end of the stone's
+// object at the end of the frame and the update of the path-finding cells under it (which the game
+// makes a second later).
 static void BM_BreakStone(benchmark::State& state) {
     eng::Log::SetQuiet(true);
     LoadCave(196);
+    for (int i = 0; i < 3; ++i) eng::GameLoop::RunFrame(1.0f / 60);  // a level under way
     auto cells = g_map->StoneCells();
     size_t next = 0;
     for (auto _ : state) {
@@ -95,12 +135,14 @@ static void BM_BreakStone(benchmark::State& state) {
         }
         if (!stone) break;
         stone->TakeDamage(100);
+        eng::SceneManager::Instance().ActiveScene()->FlushDestroys();
+        g_map->UpdateGraph();
     }
     eng::SceneManager::Instance().Reset();
 }
 BENCHMARK(BM_BreakStone)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
-// The full synchronous scan the mining rescan runs, on the biggest cave.
+// The full synchronous scan of the start, on the biggest cave.
 static void BM_RescanGrid(benchmark::State& state) {
     eng::Log::SetQuiet(true);
     LoadCave(196);

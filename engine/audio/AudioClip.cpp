@@ -13,11 +13,24 @@ std::atomic<uint64_t> nextClipId{1};
 }
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples)
-    : _name(std::move(name)), _samples(std::move(samples)), _id(nextClipId++) {}
+    : _name(std::move(name)), _count(samples.size()), _samples(std::move(samples)), _id(nextClipId++) {}
+
+AudioClip::AudioClip(std::string name, size_t sampleCount, Renderer render)
+    : _name(std::move(name)), _count(sampleCount), _render(std::move(render)), _id(nextClipId++) {}
+
+const std::vector<float>& AudioClip::Samples() const {
+    std::call_once(_rendered, [this] {
+        if (!_render) return;
+        _samples = _render();
+        _samples.resize(_count, 0.0f);
+        _render = nullptr;
+    });
+    return _samples;
+}
 
 float AudioClip::Peak() const {
     float peak = 0;
-    for (float s : _samples) peak = std::max(peak, std::fabs(s));
+    for (float s : Samples()) peak = std::max(peak, std::fabs(s));
     return peak;
 }
 
@@ -28,16 +41,17 @@ float AudioClip::ClampPitch(float pitch) {
 
 std::vector<float> AudioClip::Resampled(float pitch) const {
     pitch = ClampPitch(pitch);
-    if (pitch == 1.0f || _samples.empty()) return _samples;
-    size_t count = static_cast<size_t>(std::floor(static_cast<double>(_samples.size()) / pitch));
+    const std::vector<float>& samples = Samples();
+    if (pitch == 1.0f || samples.empty()) return samples;
+    size_t count = static_cast<size_t>(std::floor(static_cast<double>(samples.size()) / pitch));
     std::vector<float> out(std::max<size_t>(count, 1));
-    const size_t last = _samples.size() - 1;
+    const size_t last = samples.size() - 1;
     for (size_t i = 0; i < out.size(); ++i) {
         double pos = static_cast<double>(i) * pitch;
         size_t a = std::min(static_cast<size_t>(pos), last);
         size_t b = std::min(a + 1, last);
         float t = static_cast<float>(pos - static_cast<double>(a));
-        out[i] = _samples[a] + (_samples[b] - _samples[a]) * t;
+        out[i] = samples[a] + (samples[b] - samples[a]) * t;
     }
     return out;
 }

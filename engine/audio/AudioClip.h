@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@ public:
 };
 
 // A sound as mono float samples (-1..1) at one fixed rate; backends convert it to the device's format.
+// A clip may be made on first use: its length is known at once, its samples are rendered the first
+// time someone reads them (once, then kept), so sounds that are never played cost nothing.
 class AudioClip {
 public:
     static constexpr int SampleRate = 44100;
@@ -24,13 +28,18 @@ public:
     static constexpr float MinPitch = 0.05f;
     static constexpr float MaxPitch = 8.0f;
 
+    using Renderer = std::function<std::vector<float>()>;
+
     AudioClip(std::string name, std::vector<float> samples);
+    // `render` must make exactly `sampleCount` samples (a different count is cut or padded with silence).
+    AudioClip(std::string name, size_t sampleCount, Renderer render);
 
     const std::string& Name() const { return _name; }
-    const std::vector<float>& Samples() const { return _samples; }
-    size_t SampleCount() const { return _samples.size(); }
+    const std::vector<float>& Samples() const;
+    size_t SampleCount() const { return _count; }
+    bool IsRendered() const { return !_render; }
     // Seconds at pitch 1.
-    float Length() const { return static_cast<float>(_samples.size()) / SampleRate; }
+    float Length() const { return static_cast<float>(_count) / SampleRate; }
     float Peak() const;
     // Unique for the program's run, so caches can key on it without keeping the clip alive.
     uint64_t Id() const { return _id; }
@@ -44,7 +53,10 @@ public:
 
 private:
     std::string _name;
-    std::vector<float> _samples;
+    size_t _count;
+    mutable std::vector<float> _samples;
+    mutable Renderer _render;  // empty once the samples are there
+    mutable std::once_flag _rendered;
     uint64_t _id;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FastPaths.h"
 #include "engine/core/Random.h"
 
 namespace eng {
@@ -37,9 +38,13 @@ uint64_t ClipSynthesizer::SeedFor(const std::string& name) {
     return h;
 }
 
+size_t ClipSynthesizer::ToneSampleCount(const ToneSettings& s) {
+    return static_cast<size_t>(std::lround(s.Duration * AudioClip::SampleRate));
+}
+
 void ClipSynthesizer::RenderTone(const ToneSettings& s, uint64_t seed, std::vector<float>& out, size_t offset) {
     const double rate = AudioClip::SampleRate;
-    const size_t count = static_cast<size_t>(std::lround(s.Duration * rate));
+    const size_t count = ToneSampleCount(s);
     if (offset + count > out.size()) out.resize(offset + count, 0.0f);
 
     double attack = s.Attack, release = s.Release;
@@ -91,34 +96,68 @@ void ClipSynthesizer::RenderTone(const ToneSettings& s, uint64_t seed, std::vect
     }
 }
 
-std::shared_ptr<AudioClip> ClipSynthesizer::Tone(const std::string& name, const ToneSettings& settings) {
-    std::vector<float> samples;
-    RenderTone(settings, settings.Seed ? settings.Seed : SeedFor(name), samples, 0);
-    for (float& v : samples) v = std::clamp(v, -1.0f, 1.0f);
-    return std::make_shared<AudioClip>(name, std::move(samples));
-}
-
-std::shared_ptr<AudioClip> ClipSynthesizer::Song(const std::string& name, const SongSettings& settings) {
-    std::vector<float> samples;
-    uint64_t seed = SeedFor(name);
+namespace {
+// A song's notes as tones, where each starts, and the song's end; rendering and counting share it.
+template <class F>
+size_t ForEachNote(const SongSettings& settings, F&& note) {
+    size_t length = 0;
     for (const auto& voice : settings.Voices) {
         double beatPos = 0;
-        for (const auto& note : voice.Notes) {
+        for (const auto& n : voice.Notes) {
             size_t offset = static_cast<size_t>(std::lround(beatPos * settings.Beat * AudioClip::SampleRate));
-            beatPos += note.Beats;
-            if (note.Frequency <= 0) continue;
+            beatPos += n.Beats;
+            if (n.Frequency <= 0) continue;
             ToneSettings tone = voice.Tone;
-            tone.Frequency = note.Frequency;
+            tone.Frequency = n.Frequency;
             tone.FrequencyEnd = 0;
-            tone.Duration = note.Beats * settings.Beat;
-            RenderTone(tone, ++seed, samples, offset);
+            tone.Duration = n.Beats * settings.Beat;
+            length = std::max(length, offset + ClipSynthesizer::ToneSampleCount(tone));
+            note(tone, offset);
         }
         // Every voice spans the whole song, trailing rests included, so the loop keeps its length.
         size_t end = static_cast<size_t>(std::lround(beatPos * settings.Beat * AudioClip::SampleRate));
-        if (samples.size() < end) samples.resize(end, 0.0f);
+        length = std::max(length, end);
     }
+    return length;
+}
+
+void Clamp(std::vector<float>& samples) {
     for (float& v : samples) v = std::clamp(v, -1.0f, 1.0f);
-    return std::make_shared<AudioClip>(name, std::move(samples));
+}
+}  // namespace
+
+std::vector<float> ClipSynthesizer::RenderToneClip(const std::string& name, const ToneSettings& settings) {
+    std::vector<float> samples;
+    RenderTone(settings, settings.Seed ? settings.Seed : SeedFor(name), samples, 0);
+    Clamp(samples);
+    return samples;
+}
+
+std::vector<float> ClipSynthesizer::RenderSong(const std::string& name, const SongSettings& settings) {
+    std::vector<float> samples;
+    uint64_t seed = SeedFor(name);
+    size_t length = ForEachNote(settings, [&](const ToneSettings& tone, size_t offset) {
+        RenderTone(tone, ++seed, samples, offset);
+    });
+    if (samples.size() < length) samples.resize(length, 0.0f);
+    Clamp(samples);
+    return samples;
+}
+
+size_t ClipSynthesizer::SongSampleCount(const SongSettings& settings) {
+    return ForEachNote(settings, [](const ToneSettings&, size_t) {});
+}
+
+std::shared_ptr<AudioClip> ClipSynthesizer::Tone(const std::string& name, const ToneSettings& settings) {
+    if (!FastPaths::On()) return std::make_shared<AudioClip>(name, RenderToneClip(name, settings));
+    return std::make_shared<AudioClip>(name, ToneSampleCount(settings),
+                                       [name, settings] { return RenderToneClip(name, settings); });
+}
+
+std::shared_ptr<AudioClip> ClipSynthesizer::Song(const std::string& name, const SongSettings& settings) {
+    if (!FastPaths::On()) return std::make_shared<AudioClip>(name, RenderSong(name, settings));
+    return std::make_shared<AudioClip>(name, SongSampleCount(settings),
+                                       [name, settings] { return RenderSong(name, settings); });
 }
 
 }  // namespace eng

@@ -8,10 +8,13 @@
 #include <cstring>
 
 #include "engine/audio/AudioSettings.h"
+#include "engine/audio/MixerLibrary.h"
 
 namespace eng {
 namespace {
 bool mixerOpen = false;
+
+const MixerLibrary& Mixer() { return MixerLibrary::Loaded(); }
 
 int ToMixer(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -22,7 +25,7 @@ struct SdlAudioBackend::Chunk {
     std::vector<Uint8> data;
     Mix_Chunk* mix = nullptr;
     ~Chunk() {
-        if (mix) Mix_FreeChunk(mix);
+        if (mix) Mixer().FreeChunk(mix);
     }
 };
 
@@ -31,34 +34,35 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
         error = "the mixer is already open";
         return nullptr;
     }
+    if (!MixerLibrary::Load(error)) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(AudioClip::SampleRate, MIX_DEFAULT_FORMAT, 2, 1024) < 0) {
+    if (Mixer().OpenAudio(AudioClip::SampleRate, MIX_DEFAULT_FORMAT, 2, 1024) < 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    Mix_AllocateChannels(Channels);
-    Mix_ReserveChannels(LoopChannels);
+    Mixer().QuerySpec(&rate, &format, &channels);
+    Mixer().AllocateChannels(Channels);
+    Mixer().ReserveChannels(LoopChannels);
     mixerOpen = true;
     return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(rate, format, channels));
 }
 
 SdlAudioBackend::SdlAudioBackend(int rate, unsigned short format, int channels)
     : _rate(rate), _format(format), _channels(channels), _mix(Channels) {
-    Mix_MasterVolume(ToMixer(AudioSettings::GetMasterVolume()));
+    Mixer().MasterVolume(ToMixer(AudioSettings::GetMasterVolume()));
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-    Mix_HaltChannel(-1);
+    Mixer().HaltChannel(-1);
     _mix.clear();
     _cache.clear();  // chunks go before the device
-    Mix_CloseAudio();
+    Mixer().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     mixerOpen = false;
 }
@@ -88,7 +92,7 @@ std::shared_ptr<SdlAudioBackend::Chunk> SdlAudioBackend::ChunkFor(const AudioCli
         length = static_cast<size_t>(cvt.len_cvt);
     }
     chunk->data.resize(length);
-    chunk->mix = Mix_QuickLoad_RAW(chunk->data.data(), static_cast<Uint32>(length));
+    chunk->mix = Mixer().QuickLoad_RAW(chunk->data.data(), static_cast<Uint32>(length));
     if (!chunk->mix) return nullptr;
     _cache.emplace(key, chunk);
     return chunk;
@@ -96,7 +100,7 @@ std::shared_ptr<SdlAudioBackend::Chunk> SdlAudioBackend::ChunkFor(const AudioCli
 
 int SdlAudioBackend::FreeLoopChannel() const {
     for (int i = 0; i < LoopChannels; ++i)
-        if (!Mix_Playing(i)) return i;
+        if (!Mixer().Playing(i)) return i;
     return -1;
 }
 
@@ -104,13 +108,13 @@ VoiceId SdlAudioBackend::Play(const AudioClip& clip, float volume, float pitch, 
     if (clip.SampleCount() == 0) return 0;
     int channel = loop ? FreeLoopChannel() : -1;
     for (int i = LoopChannels; channel < 0 && i < Channels; ++i)
-        if (!Mix_Playing(i)) channel = i;
+        if (!Mixer().Playing(i)) channel = i;
     if (channel < 0) return 0;  // every channel busy: this sound is skipped
     auto chunk = ChunkFor(clip, pitch);
     if (!chunk) return 0;
     // Volume before starting, so the first buffer is not mixed at the channel's old level.
-    Mix_Volume(channel, ToMixer(volume));
-    if (Mix_PlayChannel(channel, chunk->mix, loop ? -1 : 0) < 0) return 0;
+    Mixer().Volume(channel, ToMixer(volume));
+    if (Mixer().PlayChannel(channel, chunk->mix, loop ? -1 : 0) < 0) return 0;
     VoiceId id = NextVoiceId();
     _mix[channel] = Channel{id, std::move(chunk)};
     return id;
@@ -126,29 +130,29 @@ int SdlAudioBackend::ChannelOf(VoiceId voice) const {
 void SdlAudioBackend::Stop(VoiceId voice) {
     int channel = ChannelOf(voice);
     if (channel < 0) return;
-    Mix_HaltChannel(channel);
+    Mixer().HaltChannel(channel);
     _mix[channel] = Channel{};
 }
 
 bool SdlAudioBackend::IsPlaying(VoiceId voice) const {
     int channel = ChannelOf(voice);
-    return channel >= 0 && Mix_Playing(channel);
+    return channel >= 0 && Mixer().Playing(channel);
 }
 
 void SdlAudioBackend::SetVolume(VoiceId voice, float volume) {
     int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_Volume(channel, ToMixer(volume));
+    if (channel >= 0) Mixer().Volume(channel, ToMixer(volume));
 }
 
 int SdlAudioBackend::ChannelVolume(VoiceId voice) const {
     int channel = ChannelOf(voice);
-    return channel < 0 ? -1 : Mix_Volume(channel, -1);
+    return channel < 0 ? -1 : Mixer().Volume(channel, -1);
 }
 
-void SdlAudioBackend::SetMasterVolume(float volume) { Mix_MasterVolume(ToMixer(volume)); }
+void SdlAudioBackend::SetMasterVolume(float volume) { Mixer().MasterVolume(ToMixer(volume)); }
 
 void SdlAudioBackend::StopAll() {
-    Mix_HaltChannel(-1);
+    Mixer().HaltChannel(-1);
     for (auto& c : _mix) c = Channel{};
 }
 

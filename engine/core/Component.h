@@ -9,6 +9,7 @@
 #include "engine/core/MethodTable.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TransformFeed.h"
 
 namespace eng {
 
@@ -43,6 +44,10 @@ public:
     Transform& GetTransform() const;
     Scene& GetScene() const;
     const std::string& Name() const;
+
+    // Whether this component watches its transform on the feed, so that the feed's reader finds its
+    // own components among an object's without testing each one's type.
+    bool WatchesFeed(const TransformFeed& feed) const { return (_watchedFeeds & feed.Bit()) != 0; }
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -84,6 +89,9 @@ protected:
     virtual void OnTriggerExit2D(Collider2D& other) { (void)other; }
     virtual void OnCollisionEnter2D(const Collision2D& collision) { (void)collision; }
     virtual void OnCollisionExit2D(const Collision2D& collision) { (void)collision; }
+    void SetWatchesFeed(const TransformFeed& feed, bool on) {
+        _watchedFeeds = on ? (_watchedFeeds | feed.Bit()) : (_watchedFeeds & static_cast<uint8_t>(~feed.Bit()));
+    }
 
 private:
     friend class GameObject;
@@ -114,6 +122,7 @@ private:
     bool _startScheduled = false;
     bool _removed = false;
     uint8_t _idlePhases = 0;  // frame phases this class leaves to the base (see GameObject::Phases)
+    uint8_t _watchedFeeds = 0;
     void (*_inject)(Component&, DependencyResolver&) = nullptr;
     std::vector<RunningRoutine> _routines;
     std::vector<PendingInvoke> _invokes;

@@ -26,6 +26,13 @@ void GameObject::SetLayer(int layer) {
     if (LayerChangedHook) LayerChangedHook(*this, old);
 }
 
+void GameObject::ListBusyIn() { _scene->ListBusy(*this); }
+
+void GameObject::ListBusyTree() {
+    ListBusy();
+    for (Transform* child : _transform.Children()) child->GetGameObject().ListBusyTree();
+}
+
 uint8_t GameObject::Phases() {
     if (_phasesDirty) {
         _phasesDirty = false;
@@ -80,6 +87,9 @@ void GameObject::PropagateActive(bool wasActive) {
         auto& children = o->_transform.Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->GetGameObject());
     }
+    // Switched-off objects leave the frame loop's list; back on, they join it again.
+    if (nowActive)
+        for (GameObject* o : affected) o->ListBusy();
     std::vector<Ref<Component>> comps;
     for (GameObject* o : affected)
         for (auto& c : o->_components) comps.emplace_back(c.get());

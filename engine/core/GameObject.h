@@ -55,8 +55,14 @@ public:
     // The frame phases some component of this object takes part in; the loop skips the rest.
     enum Phase : uint8_t { UpdatePhase = 1, FixedUpdatePhase = 2, LateUpdatePhase = 4, RoutinePhase = 8 };
     uint8_t Phases();
-    void PhasesChanged() { _phasesDirty = true; }
-    void AddPhases(uint8_t phases) { _phases |= phases; }
+    void PhasesChanged() {
+        _phasesDirty = true;
+        ListBusy();
+    }
+    void AddPhases(uint8_t phases) {
+        _phases |= phases;
+        ListBusy();
+    }
 
     bool IsDestroyed() const { return _destroyRequested; }
     bool IsBuilding() const { return _building; }
@@ -64,11 +70,22 @@ public:
 private:
     friend class Scene;
     friend class SceneManager;
+    friend class Transform;
     void AttachComponent(Component& c);
     void PropagateActive(bool wasActive);
     void CollectHierarchy(std::vector<GameObject*>& out);
+    // Puts the object on its scene's list of objects the frame loop visits (see Scene::RefreshBusy).
+    void ListBusy() {
+        if (_busyIn != _scene) ListBusyIn();
+    }
+    void ListBusyIn();
+    // This object and everything below it, after their activity may have changed.
+    void ListBusyTree();
 
     Scene* _scene;
+    Scene* _busyIn = nullptr;  // whose busy list holds this object
+    uint64_t _order = 0;       // place in its scene's object list: later objects have higher numbers
+    size_t _index = 0;         // its slot in that list
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
     bool _activeSelf = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/core/FastPaths.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
@@ -34,14 +35,18 @@ void Scene::TearDown() {
     for (auto& [type, sys] : _systems) sys->OnSceneClosing();
     // Everything is switched off and destroyed, roots first, as on a scene unload.
     std::vector<Ref<Component>> comps;
+    CloseHoles();
     for (auto& o : _objects)
         for (auto& c : o->_components) comps.emplace_back(c.get());
     SwitchOffAndDestroy(comps);
     // Children are owned by the scene's list too; unlink before deleting in any order.
     for (auto& o : _objects) {
+        if (!o) continue;
         o->_transform._parent = nullptr;
         o->_transform._children.clear();
     }
+    _busy.clear();
+    _newlyBusy.clear();
     _objects.clear();
     _systems.clear();
     _container.reset();
@@ -50,7 +55,10 @@ void Scene::TearDown() {
 GameObject& Scene::CreateObject(const std::string& name, Transform* parent) {
     auto owned = std::make_unique<GameObject>(*this, name);
     GameObject& o = *owned;
+    o._order = ++_nextOrder;
+    o._index = _objects.size();
     _objects.push_back(std::move(owned));
+    o.ListBusy();
     if (parent) {
         o._transform._parent = parent;
         parent->_children.push_back(&o._transform);
@@ -187,16 +195,58 @@ void Scene::RunPendingStarts() {
     }
 }
 
-namespace {
+void Scene::ListBusy(GameObject& o) {
+    o._busyIn = this;
+    _newlyBusy.push_back(&o);
+}
+
+void Scene::RefreshBusy() {
+    if (_newlyBusy.empty()) return;
+    auto byOrder = [](const GameObject* a, const GameObject* b) { return a->_order < b->_order; };
+    std::sort(_newlyBusy.begin(), _newlyBusy.end(), byOrder);
+    size_t old = _busy.size();
+    _busy.insert(_busy.end(), _newlyBusy.begin(), _newlyBusy.end());
+    _newlyBusy.clear();
+    std::inplace_merge(_busy.begin(), _busy.begin() + static_cast<std::ptrdiff_t>(old), _busy.end(), byOrder);
+}
+
+bool Scene::Parked(GameObject& o) {
+    // Nothing to do in any phase, or switched off: activation or new work lists it again.
+    return o.Phases() == 0 || (!o.IsBuilding() && !o.ActiveInHierarchy());
+}
+
+void Scene::DropIdle() {
+    std::erase_if(_busy, [this](GameObject* o) {
+        if (o->_busyIn != this || !Parked(*o)) return false;
+        o->_busyIn = nullptr;
+        return true;
+    });
+}
+
 template <class F>
-void ForEachLiveComponent(const std::vector<std::unique_ptr<GameObject>>& objects, uint8_t phase, F&& fn) {
-    // Objects made during the pass wait for the next frame; one moved to another scene shortens the list.
-    // Objects with nothing to do in this phase (most stones) are passed over before anything else.
-    size_t count = objects.size();
-    for (size_t i = 0; i < count && i < objects.size(); ++i) {
-        GameObject* o = objects[i].get();
-        if (!(o->Phases() & phase)) continue;
-        if (o->IsDestroyed() || o->IsBuilding() || !o->ActiveInHierarchy()) continue;
+void Scene::ForEachBusyComponent(uint8_t phase, F&& fn) {
+    // Objects made during the pass wait for the next one; objects moved to another scene are passed over.
+    RefreshBusy();
+    std::vector<GameObject*> pass;
+    if (FastPaths::On()) {
+        pass = _busy;
+    } else {
+        for (auto& o : _objects)
+            if (o) pass.push_back(o.get());
+    }
+    bool idle = false;
+    for (GameObject* o : pass) {
+        if (o->_scene != this) continue;
+        uint8_t phases = o->Phases();
+        if (!(phases & phase)) {
+            idle |= phases == 0;
+            continue;
+        }
+        if (o->IsDestroyed() || o->IsBuilding()) continue;
+        if (!o->ActiveInHierarchy()) {
+            idle = true;
+            continue;
+        }
         auto& comps = o->Components();
         size_t n = comps.size();
         for (size_t k = 0; k < n && k < comps.size(); ++k) {
@@ -205,17 +255,17 @@ void ForEachLiveComponent(const std::vector<std::unique_ptr<GameObject>>& object
             if (!o->ActiveInHierarchy()) break;
         }
     }
+    if (idle) DropIdle();
 }
-}  // namespace
 
 void Scene::RunFixedUpdate() {
-    ForEachLiveComponent(_objects, GameObject::FixedUpdatePhase, [](Component& c) {
+    ForEachBusyComponent(GameObject::FixedUpdatePhase, [](Component& c) {
         if (c._enabled && c._started && !c._removed) ComponentCalls::FixedUpdate(c);
     });
 }
 
 void Scene::RunUpdate() {
-    ForEachLiveComponent(_objects, GameObject::UpdatePhase, [](Component& c) {
+    ForEachBusyComponent(GameObject::UpdatePhase, [](Component& c) {
         if (c._enabled && c._started && !c._removed) ComponentCalls::Update(c);
     });
 }
@@ -223,13 +273,13 @@ void Scene::RunUpdate() {
 void Scene::RunRoutines() {
     long frame = Time::FrameCount();
     float dt = Time::DeltaTime(), udt = Time::UnscaledDeltaTime();
-    ForEachLiveComponent(_objects, GameObject::RoutinePhase, [&](Component& c) {
+    ForEachBusyComponent(GameObject::RoutinePhase, [&](Component& c) {
         if (!c._routines.empty() || !c._invokes.empty()) c.TickRoutines(frame, dt, udt);
     });
 }
 
 void Scene::RunLateUpdate() {
-    ForEachLiveComponent(_objects, GameObject::LateUpdatePhase, [](Component& c) {
+    ForEachBusyComponent(GameObject::LateUpdatePhase, [](Component& c) {
         if (c._enabled && c._started && !c._removed) ComponentCalls::LateUpdate(c);
     });
 }
@@ -297,8 +347,36 @@ void Scene::FlushDestroys() {
             o->_transform._parent = nullptr;
             o->_transform._children.clear();
         }
-        std::erase_if(_objects, [&](const std::unique_ptr<GameObject>& p) { return doomed.contains(p.get()); });
+        // Idle objects (a broken stone) are on neither list.
+        if (std::any_of(order.begin(), order.end(), [this](GameObject* o) { return o->_busyIn == this; })) {
+            auto isDoomed = [&](GameObject* o) { return doomed.contains(o); };
+            std::erase_if(_busy, isDoomed);
+            std::erase_if(_newlyBusy, isDoomed);
+        }
+        EraseObjects(order);
     }
+}
+
+void Scene::EraseObjects(const std::vector<GameObject*>& doomed) {
+    // Each leaves a hole at once; the holes are closed now and then, so that breaking one stone does
+    // not move every other object of a big cave.
+    for (GameObject* o : doomed)
+        if (o->_index < _objects.size() && _objects[o->_index].get() == o) {
+            _objects[o->_index].reset();
+            ++_holes;
+        }
+    if (_holes > 64 && _holes * 4 > _objects.size()) CloseHoles();
+}
+
+void Scene::CloseHoles() {
+    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& p) { return !p; });
+    for (size_t i = 0; i < _objects.size(); ++i) _objects[i]->_index = i;
+    _holes = 0;
+}
+
+const std::vector<std::unique_ptr<GameObject>>& Scene::Objects() {
+    CloseHoles();
+    return _objects;
 }
 
 void Scene::MoveRootTo(GameObject& root, Scene& target) {
@@ -307,13 +385,21 @@ void Scene::MoveRootTo(GameObject& root, Scene& target) {
     std::vector<GameObject*> all;
     root.CollectHierarchy(all);
     std::unordered_set<GameObject*> moving(all.begin(), all.end());
+    ++_rootMoves;
+    auto isMoving = [&](GameObject* o) { return moving.contains(o); };
+    std::erase_if(_busy, isMoving);
+    std::erase_if(_newlyBusy, isMoving);
     for (auto& p : _objects) {
         if (p && moving.contains(p.get())) {
             p->_scene = &target;
+            p->_order = ++target._nextOrder;
+            p->_busyIn = nullptr;
+            p->ListBusy();
+            p->_index = target._objects.size();
             target._objects.push_back(std::move(p));
         }
     }
-    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& p) { return !p; });
+    CloseHoles();
     for (auto& ref : _pendingStarts)
         if (Component* c = ref.Get(); c && moving.contains(&c->GetGameObject())) {
             c->_startScheduled = false;
@@ -323,7 +409,7 @@ void Scene::MoveRootTo(GameObject& root, Scene& target) {
 
 GameObject* Scene::Find(const std::string& name) const {
     for (auto& o : _objects)
-        if (!o->_destroyRequested && o->Name == name) return o.get();
+        if (o && !o->_destroyRequested && o->Name == name) return o.get();
     return nullptr;
 }
 

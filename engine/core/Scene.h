@@ -51,7 +51,8 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     GameObject* Find(const std::string& name) const;
-    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return _objects; }
+    // Every object of the scene, in the order they were made.
+    const std::vector<std::unique_ptr<GameObject>>& Objects();
 
     // Loading: everything created between the two calls is one build.
     void BeginLoad();
@@ -69,6 +70,8 @@ public:
 
     // Moves a root object with its children to another scene (objects that survive loads).
     void MoveRootTo(GameObject& root, Scene& target);
+    // Counts every MoveRootTo of the program, so systems can tell cheaply whether anything moved.
+    static uint64_t RootMoves() { return _rootMoves; }
 
 private:
     friend class GameObject;
@@ -80,11 +83,22 @@ private:
     GameObject& InstantiateImpl(const Prefab& prefab, DependencyResolver* resolver,
                                 std::optional<Vector2> position, std::optional<Vector3> euler, Transform* parent);
     void TearDown();
+    void ListBusy(GameObject& o);
+    // Deletes these objects of the scene, keeping the others in order.
+    void EraseObjects(const std::vector<GameObject*>& doomed);
+    void CloseHoles();
+    // Merges the objects listed since the last pass into _busy, keeping the scene's object order.
+    void RefreshBusy();
+    static bool Parked(GameObject& o);
+    void DropIdle();
+    template <class F>
+    void ForEachBusyComponent(uint8_t phase, F&& fn);
 
     int _buildIndex;
     std::string _name;
     std::unique_ptr<Container> _container;
-    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<std::unique_ptr<GameObject>> _objects;  // with holes where objects were destroyed
+    size_t _holes = 0;
     std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> _systems;
     std::vector<GameObject*>* _batch = nullptr;
     std::unique_ptr<std::vector<GameObject*>> _loadBatch;
@@ -92,6 +106,13 @@ private:
     std::vector<GameObject*> _destroyQueue;
     std::vector<Component*> _componentDestroyQueue;
     bool _closing = false;
+    // The objects the frame loop visits, in object order: every object whose components may have
+    // something to do in a phase. Stones drop off after their first frame, so a big cave costs the
+    // loop no more than a small one.
+    std::vector<GameObject*> _busy;
+    std::vector<GameObject*> _newlyBusy;
+    uint64_t _nextOrder = 0;
+    static inline uint64_t _rootMoves = 0;
 };
 
 template <class T>
@@ -113,7 +134,7 @@ T* Scene::TryGetSystem() const {
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
     for (auto& o : _objects) {
-        if (o->_destroyRequested || (!includeInactive && !o->ActiveInHierarchy())) continue;
+        if (!o || o->_destroyRequested || (!includeInactive && !o->ActiveInHierarchy())) continue;
         if (auto* c = o->GetComponent<T>()) return c;
     }
     return nullptr;
@@ -123,7 +144,7 @@ template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (auto& o : _objects) {
-        if (o->_destroyRequested || (!includeInactive && !o->ActiveInHierarchy())) continue;
+        if (!o || o->_destroyRequested || (!includeInactive && !o->ActiveInHierarchy())) continue;
         for (auto* c : o->GetComponents<T>()) out.push_back(c);
     }
     return out;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
 
 namespace eng {
 
@@ -76,6 +79,7 @@ Vector2 Transform::Position() const {
 
 void Transform::SetPosition(Vector2 p) {
     _localPosition = _parent ? _parent->LocalToWorld().Inverse().Apply(p) : p;
+    Moved();
 }
 
 namespace {
@@ -103,12 +107,14 @@ Vector3 Transform::EulerAngles() const { return EulerOf(WorldRotationMatrix()); 
 void Transform::SetEulerAngles(Vector3 euler) {
     if (!_parent) {
         _localEuler = euler;
+        Moved();
         return;
     }
     // Local rotation = the parent's whole map undone (its mirrors included), then the wanted one.
     Affine2 local = _parent->LocalToWorld().Inverse() * RotationMatrix(euler);
     local.tx = local.ty = 0;
     _localEuler = EulerOf(local);
+    Moved();
 }
 
 Vector2 Transform::LossyScale() const {
@@ -135,9 +141,17 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent || parent == this) return;
     if (parent && parent->IsChildOf(*this)) return;  // no cycles
     Affine2 world = LocalToWorld();
+    // The watches below this transform now cover the new parents instead of the old.
+    for (TransformFeed* feed : TransformFeed::_feeds)
+        if (feed && _watchCount[feed->_slot] && _parent) feed->Remove(*_parent, _watchCount[feed->_slot]);
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
+    for (TransformFeed* feed : TransformFeed::_feeds)
+        if (feed && _watchCount[feed->_slot] && _parent) feed->Add(*_parent, _watchCount[feed->_slot]);
+    Moved();
+    // Under a new parent the objects below may have switched on or off.
+    _owner->ListBusyTree();
     if (!worldPositionStays) return;
     // The new local map is the old world map seen from the new parent. It is split into position,
     // rotation and scale keeping the signs of the old local scale, so a flipped object stays flipped
@@ -158,6 +172,71 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     _localEuler = EulerOf(rot);
     _localScale = {sx, sy, _localScale.z};
+}
+
+Transform::~Transform() {
+    for (TransformFeed* feed : TransformFeed::_feeds)
+        if (feed && (_reportedFeeds & (1u << feed->_slot))) std::erase(feed->_moved, this);
+}
+
+void Transform::Report() {
+    for (TransformFeed* feed : TransformFeed::_feeds) {
+        if (!feed) continue;
+        uint8_t bit = static_cast<uint8_t>(1u << feed->_slot);
+        if ((_watchedFeeds & bit) && !(_reportedFeeds & bit)) {
+            _reportedFeeds |= bit;
+            feed->_moved.push_back(this);
+        }
+    }
+}
+
+// ---- TransformFeed ----
+
+TransformFeed::TransformFeed() {
+    for (int i = 0; i < MaxFeeds; ++i)
+        if (!_feeds[i]) {
+            _slot = i;
+            _feeds[i] = this;
+            return;
+        }
+    throw std::logic_error("every transform feed slot is taken");
+}
+
+TransformFeed::~TransformFeed() {
+    uint8_t bit = static_cast<uint8_t>(1u << _slot);
+    for (Transform* t : _moved) t->_reportedFeeds &= static_cast<uint8_t>(~bit);
+    _feeds[_slot] = nullptr;
+}
+
+void TransformFeed::Add(Transform& t, uint32_t count) {
+    uint8_t bit = static_cast<uint8_t>(1u << _slot);
+    for (Transform* p = &t; p; p = p->_parent) {
+        p->_watchCount[_slot] += count;
+        p->_watchedFeeds |= bit;
+    }
+}
+
+void TransformFeed::Remove(Transform& t, uint32_t count) {
+    uint8_t bit = static_cast<uint8_t>(1u << _slot);
+    for (Transform* p = &t; p; p = p->_parent) {
+        uint32_t& n = p->_watchCount[_slot];
+        n = n > count ? n - count : 0;
+        if (!n) p->_watchedFeeds &= static_cast<uint8_t>(~bit);
+    }
+}
+
+void TransformFeed::Watch(Transform& t) { Add(t, 1); }
+
+void TransformFeed::Unwatch(Transform& t) { Remove(t, 1); }
+
+bool TransformFeed::Covers(const Transform& t) const { return t._watchCount[_slot] != 0; }
+
+std::vector<Transform*> TransformFeed::TakeMoved() {
+    std::vector<Transform*> moved;
+    moved.swap(_moved);
+    uint8_t bit = static_cast<uint8_t>(1u << _slot);
+    for (Transform* t : moved) t->_reportedFeeds &= static_cast<uint8_t>(~bit);
+    return moved;
 }
 
 bool Transform::IsChildOf(const Transform& other) const {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/TransformFeed.h"
 
 namespace eng {
 
@@ -22,15 +23,27 @@ struct Affine2 {
 class Transform {
 public:
     explicit Transform(GameObject& owner) : _owner(&owner) {}
+    ~Transform();
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     GameObject& GetGameObject() const { return *_owner; }
 
     Vector2 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector2 p) { _localPosition = p; }
+    void SetLocalPosition(Vector2 p) {
+        _localPosition = p;
+        Moved();
+    }
     Vector3 LocalEulerAngles() const { return _localEuler; }
-    void SetLocalEulerAngles(Vector3 e) { _localEuler = e; }
+    void SetLocalEulerAngles(Vector3 e) {
+        _localEuler = e;
+        Moved();
+    }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 s) { _localScale = s; }
+    void SetLocalScale(Vector3 s) {
+        _localScale = s;
+        Moved();
+    }
 
     Vector2 Position() const;
     void SetPosition(Vector2 p);
@@ -67,12 +80,23 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class TransformFeed;
+
+    // Every write goes through here; transforms nobody watches pay one test.
+    void Moved() {
+        if (_watchedFeeds & ~_reportedFeeds) Report();
+    }
+    void Report();
+
     GameObject* _owner;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     Vector2 _localPosition{};
     Vector3 _localEuler{};
     Vector3 _localScale{1, 1, 1};
+    uint32_t _watchCount[TransformFeed::MaxFeeds] = {};  // watches on this transform and below it
+    uint8_t _watchedFeeds = 0;   // bit f: _watchCount[f] > 0
+    uint8_t _reportedFeeds = 0;  // bit f: waiting in feed f's list of moves
 };
 
 }  // namespace eng

@@ -57,6 +57,20 @@ std::optional<GridCell> GridGraph::NearestWalkable(Vector2 world, int maxRings) 
     return std::nullopt;
 }
 
+GridGraph::Span GridGraph::CellsAcross(float lo, float hi, float origin, float reach, int count) const {
+    int first = static_cast<int>(std::ceil((lo - origin) / _nodeSize - reach));
+    int last = static_cast<int>(std::floor((hi - origin) / _nodeSize + reach));
+    return {std::max(first, 0), std::min(last, count - 1)};
+}
+
+void GridGraph::BlockUnder(const Collider2D& c, Span xs, Span ys, Vector2 testedSize) {
+    for (int y = ys.First; y <= ys.Last; ++y)
+        for (int x = xs.First; x <= xs.Last; ++x) {
+            GridCell cell{x, y};
+            if (_walkable[Index(cell)] && c.OverlapsBox(CellCenter(cell), testedSize)) _walkable[Index(cell)] = 0;
+        }
+}
+
 void GridGraph::ScanColliders(PhysicsWorld2D& world, int obstacleMask, float cellFill) {
     std::fill(_walkable.begin(), _walkable.end(), 1);
     world.SyncTransforms();
@@ -65,19 +79,37 @@ void GridGraph::ScanColliders(PhysicsWorld2D& world, int obstacleMask, float cel
     Vector2 hi = _origin + Vector2{(_width - 1) * _nodeSize + half, (_height - 1) * _nodeSize + half};
     Vector2 cellSize{_nodeSize * cellFill, _nodeSize * cellFill};
     float reach = cellFill * 0.5f;  // half a tested square, in cells
-    auto first = [&](float v, float origin) { return static_cast<int>(std::ceil((v - origin) / _nodeSize - reach)); };
-    auto last = [&](float v, float origin) { return static_cast<int>(std::floor((v - origin) / _nodeSize + reach)); };
     // Each obstacle marks the cells whose tested squares meet its bounds and its shape.
     for (Collider2D* c : world.CollidersInArea(lo, hi, obstacleMask)) {
         if (c->IsTrigger()) continue;
         Rect b = c->Bounds();
-        int x0 = std::max(first(b.x, _origin.x), 0), x1 = std::min(last(b.x + b.width, _origin.x), _width - 1);
-        int y0 = std::max(first(b.y, _origin.y), 0), y1 = std::min(last(b.y + b.height, _origin.y), _height - 1);
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) {
-                GridCell cell{x, y};
-                if (_walkable[Index(cell)] && c->OverlapsBox(CellCenter(cell), cellSize)) _walkable[Index(cell)] = 0;
-            }
+        BlockUnder(*c, CellsAcross(b.x, b.x + b.width, _origin.x, reach, _width),
+                   CellsAcross(b.y, b.y + b.height, _origin.y, reach, _height), cellSize);
+    }
+    ++_version;
+}
+
+void GridGraph::ScanColliders(PhysicsWorld2D& world, int obstacleMask, std::span<const Rect> areas, float cellFill) {
+    world.SyncTransforms();
+    Vector2 cellSize{_nodeSize * cellFill, _nodeSize * cellFill};
+    float reach = cellFill * 0.5f;
+    for (const Rect& area : areas) {
+        Span xs = CellsAcross(area.x, area.x + area.width, _origin.x, reach, _width);
+        Span ys = CellsAcross(area.y, area.y + area.height, _origin.y, reach, _height);
+        if (xs.First > xs.Last || ys.First > ys.Last) continue;
+        for (int y = ys.First; y <= ys.Last; ++y)
+            for (int x = xs.First; x <= xs.Last; ++x) _walkable[Index({x, y})] = 1;
+        // Every obstacle whose range of cells meets these cells, found with a cell to spare, then
+        // tested with the full scan's own ranges, so each cell ends as the full scan leaves it.
+        Vector2 lo = CellCenter({xs.First - 1, ys.First - 1}), hi = CellCenter({xs.Last + 1, ys.Last + 1});
+        for (Collider2D* c : world.CollidersInArea(lo, hi, obstacleMask)) {
+            if (c->IsTrigger()) continue;
+            Rect b = c->Bounds();
+            Span cx = CellsAcross(b.x, b.x + b.width, _origin.x, reach, _width);
+            Span cy = CellsAcross(b.y, b.y + b.height, _origin.y, reach, _height);
+            BlockUnder(*c, {std::max(cx.First, xs.First), std::min(cx.Last, xs.Last)},
+                       {std::max(cy.First, ys.First), std::min(cy.Last, ys.Last)}, cellSize);
+        }
     }
     ++_version;
 }

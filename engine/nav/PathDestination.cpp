@@ -18,7 +18,8 @@ void PathDestination::SetTarget(Transform* target) {
 void PathDestination::Update() { Push(); }
 
 void PathDestination::Push() {
-    auto* follower = GetComponent<PathFollower>();
+    if (!_follower) _follower = GetComponent<PathFollower>();
+    PathFollower* follower = _follower.Get();
     if (!follower) return;
     if (Transform* t = Target()) {
         follower->SetDestination(t->Position());

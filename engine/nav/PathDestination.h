@@ -5,6 +5,7 @@
 namespace eng {
 
 class GameObject;
+class PathFollower;
 class Transform;
 
 // Holds the object a PathFollower on the same object walks to, and hands it the object's position
@@ -21,6 +22,7 @@ private:
     void Push();
 
     Ref<GameObject> _target;
+    Ref<PathFollower> _follower;  // found once, not looked up among the object's components every frame
     bool _hadTarget = false;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/nav/Pathfinder.h"
 
+#include "engine/core/FastPaths.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld2D.h"
 
@@ -19,6 +20,12 @@ void Pathfinder::Configure(int width, int height, Vector2 origin, float nodeSize
 
 void Pathfinder::Scan() {
     _graph.ScanColliders(GetScene().System<PhysicsWorld2D>(), _settings.ObstacleMask, _settings.CellFill);
+    Scanned.Raise();
+}
+
+void Pathfinder::ScanAreas(std::span<const Rect> areas) {
+    if (!FastPaths::On()) return Scan();
+    _graph.ScanColliders(GetScene().System<PhysicsWorld2D>(), _settings.ObstacleMask, areas, _settings.CellFill);
     Scanned.Raise();
 }
 

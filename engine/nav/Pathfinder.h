@@ -40,6 +40,9 @@ public:
 
     // A full, synchronous scan from this scene's colliders.
     void Scan();
+    // Rescans only the cells that the world areas touch (where obstacles went or came), leaving the
+    // graph as a full scan would when nothing else changed.
+    void ScanAreas(std::span<const Rect> areas);
     // Raised after every scan.
     Event<> Scanned;
 

@@ -88,8 +88,13 @@ private:
     size_t _worldIndex = 0;
     std::vector<PlacedLink> _placed;
     b2Fixture* _fixture = nullptr;
-    b2Body* _staticBody = nullptr;  // its own fixed body when no rigidbody carries it
+    b2Body* _staticBody = nullptr;  // its own fixed body, once a fixed collider has moved
     Rigidbody2D* _body = nullptr;
+    bool _onGround = false;    // a fixed collider on the world's shared body
+    bool _watched = false;     // its transform is on the world's move feed
+    bool _syncQueued = false;  // waits in its world's list of colliders to sync
+    int _groundLayer = 0;       // the layer it is counted under while on a shared body
+    size_t _offGroundIndex = 0;  // its place in the world's list of colliders not on a shared body
     Affine2 _baked{};  // collider space to body space, as the fixture was last built
     uint64_t _serial = 0;
     bool _isTrigger = false;

@@ -87,8 +87,59 @@ void ContactDispatcher::EndPair(const Key& key, bool inStep) {
     }
 }
 
+void ContactDispatcher::CarryOver(const b2Fixture& from, const b2Fixture& to) {
+    if (_closed) return;
+    for (auto it = _touching.begin(); it != _touching.end();) {
+        const Key key = it->first;
+        if (key.first != &from && key.second != &from) {
+            ++it;
+            continue;
+        }
+        const b2Fixture* other = key.first == &from ? key.second : key.first;
+        auto pair = it->second;
+        it = _touching.erase(it);
+        Key carried = KeyOf(&to, other);
+        _touching.emplace(carried, std::move(pair));
+        _carried.push_back(carried);
+    }
+}
+
+void ContactDispatcher::SettleCarried() {
+    auto carried = std::move(_carried);
+    _carried.clear();
+    if (_closed) return;
+    for (const Key& key : carried) {
+        if (!_touching.contains(key)) continue;
+        bool touching = false;
+        auto* a = const_cast<b2Fixture*>(key.first);
+        for (b2ContactEdge* e = a->GetBody()->GetContactList(); e; e = e->next) {
+            b2Contact* c = e->contact;
+            if (KeyOf(c->GetFixtureA(), c->GetFixtureB()) == key) {
+                touching = c->IsTouching();
+                break;
+            }
+        }
+        if (!touching) EndPair(key, true);
+    }
+}
+
+void ContactDispatcher::FixtureGone(const b2Fixture& fixture) {
+    std::erase_if(_carried, [&](const Key& key) {
+        if (key.first != &fixture && key.second != &fixture) return false;
+        EndPair(key, false);
+        return true;
+    });
+}
+
 void ContactDispatcher::Reconcile(b2Fixture& fixture) {
     if (_closed) return;
+    // Carried pairs have no Box2D contact yet to look at.
+    std::erase_if(_carried, [&](const Key& key) {
+        if (key.first != &fixture && key.second != &fixture) return false;
+        if (FiltersAllow(*key.first, *key.second)) return false;
+        EndPair(key, false);
+        return true;
+    });
     for (b2ContactEdge* e = fixture.GetBody()->GetContactList(); e; e = e->next) {
         b2Contact* c = e->contact;
         if (c->GetFixtureA() != &fixture && c->GetFixtureB() != &fixture) continue;

@@ -38,6 +38,13 @@ public:
     // After a fixture's filter changed: ends its pairs that may no longer touch, and takes up again
     // touching pairs that may now (their begin goes out with the next step's reports).
     void Reconcile(b2Fixture& fixture);
+    // A collider's fixture gives way to `to` (a fixed collider leaving the shared body): the pairs it
+    // touches go on under the new fixture, unheard. Box2D only finds them again in the next step;
+    // SettleCarried then ends, with that step's reports, those it no longer finds touching.
+    void CarryOver(const b2Fixture& from, const b2Fixture& to);
+    void SettleCarried();
+    // A fixture leaves the world: its carried pairs, which Box2D knows nothing of, end at once.
+    void FixtureGone(const b2Fixture& fixture);
     // Nothing more is delivered (the scene is closing).
     void Close() { _closed = true; }
 
@@ -74,6 +81,7 @@ private:
     std::map<Key, std::shared_ptr<Pair>> _touching;
     std::vector<Queued> _queue;
     std::vector<std::shared_ptr<Pair>> _immediate;
+    std::vector<Key> _carried;
     bool _stepping = false;
     bool _closed = false;
     bool _deliveringImmediate = false;

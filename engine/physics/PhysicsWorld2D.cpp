@@ -5,6 +5,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/FastPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -111,16 +112,42 @@ PhysicsWorld2D::PhysicsWorld2D(Scene& scene)
     _b2->SetAllowSleeping(false);
     _b2->SetContactListener(_contacts.get());
     GameObject::LayerChangedHook = &PhysicsWorld2D::OnLayerChanged;
+    _seenRootMoves = Scene::RootMoves();
+}
+
+TransformFeed& PhysicsWorld2D::Moves() {
+    // Never destroyed: transforms still alive at exit leave it as they go.
+    static auto* feed = new TransformFeed();
+    return *feed;
+}
+
+void PhysicsWorld2D::Watch(Collider2D& c) {
+    Moves().Watch(c.GetTransform());
+    c._watched = true;
+    c.SetWatchesFeed(Moves(), true);
+}
+
+void PhysicsWorld2D::Unwatch(Collider2D& c) {
+    if (c._watched) Moves().Unwatch(c.GetTransform());
+    c._watched = false;
+    c.SetWatchesFeed(Moves(), false);
+}
+
+void PhysicsWorld2D::Forget(Collider2D& c) {
+    Unwatch(c);
+    c._syncQueued = false;
+    c._onGround = false;
+    c._fixture = nullptr;
+    c._staticBody = nullptr;
+    c._body = nullptr;
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {
     _closing = true;
     _contacts->Close();
     for (Collider2D* c : _colliders) {
+        Forget(*c);
         c->_world = nullptr;
-        c->_fixture = nullptr;
-        c->_staticBody = nullptr;
-        c->_body = nullptr;
     }
     for (Rigidbody2D* rb : _bodies) {
         rb->_world = nullptr;
@@ -137,11 +164,13 @@ void PhysicsWorld2D::OnSceneClosing() {
     MigrateStrays();
     _closing = true;
     _contacts->Close();
-    for (Collider2D* c : _colliders) {
-        c->_fixture = nullptr;
-        c->_staticBody = nullptr;
-        c->_body = nullptr;
-    }
+    for (Collider2D* c : _colliders) Forget(*c);
+    _toSync.clear();
+    _grounds.clear();
+    _groundFill = 0;
+    _offGround.clear();
+    _groundLayerCounts.fill(0);
+    _groundLayers = 0;
     for (Rigidbody2D* rb : _bodies) {
         rb->_b2 = nullptr;
         rb->_colliders.clear();
@@ -164,6 +193,7 @@ void PhysicsWorld2D::Step(float dt) {
     // Box2D weighs contacts at the start of a step; a pass without time brings them up to where the
     // step left the bodies, so what is reported after a step is what touches after it.
     _b2->Step(0, 8, 3);
+    _contacts->SettleCarried();
     _contacts->SetStepping(false);
     WriteBack();
     _contacts->DeliverStepEvents();
@@ -172,7 +202,11 @@ void PhysicsWorld2D::Step(float dt) {
 void PhysicsWorld2D::SyncTransforms() {
     if (_closing || !_b2) return;
     DeliveryHold hold(*this);
-    MigrateStrays();
+    // Only a root moved between scenes can leave a stray behind.
+    if (_seenRootMoves != Scene::RootMoves()) {
+        _seenRootMoves = Scene::RootMoves();
+        MigrateStrays();
+    }
     for (Rigidbody2D* rb : _bodies) {
         if (!rb->_b2) continue;
         Frame f = FrameOf(rb->GetTransform());
@@ -181,7 +215,73 @@ void PhysicsWorld2D::SyncTransforms() {
         rb->_syncedPosition = f.Position;
         rb->_syncedAngle = f.Angle;
     }
-    for (size_t i = 0; i < _colliders.size(); ++i) SyncCollider(*_colliders[i]);
+    SyncMoved();
+}
+
+void PhysicsWorld2D::QueueBelow(Transform& t) {
+    // Components marked for removal are still in the world until the end of the frame.
+    for (auto& component : t.GetGameObject().Components()) {
+        if (!component->WatchesFeed(Moves())) continue;
+        auto* c = static_cast<Collider2D*>(component.get());  // only colliders watch this feed
+        if (c->_fixture && c->_world && !c->_syncQueued) {
+            c->_syncQueued = true;
+            c->_world->_toSync.push_back(c);
+        }
+    }
+    for (Transform* child : t.Children())
+        if (Moves().Covers(*child)) QueueBelow(*child);
+}
+
+void PhysicsWorld2D::Unqueue(Collider2D& c) {
+    if (!c._syncQueued) return;
+    c._syncQueued = false;
+    std::erase(_toSync, &c);
+}
+
+void PhysicsWorld2D::SyncMoved() {
+    TransformFeed& moves = Moves();
+    if (moves.AnyMoved())
+        for (Transform* t : moves.TakeMoved()) QueueBelow(*t);
+    if (!FastPaths::On())
+        for (Collider2D* c : _colliders)
+            if (c->_fixture && !c->_syncQueued) {
+                c->_syncQueued = true;
+                _toSync.push_back(c);
+            }
+    if (_toSync.empty()) return;
+    // In collider-list order, as a pass over every collider would go: Box2D finds new pairs in the
+    // order bodies moved, and the solver's results follow that order.
+    std::vector<Collider2D*> batch = std::move(_toSync);
+    _toSync.clear();
+    std::sort(batch.begin(), batch.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->_worldIndex < b->_worldIndex; });
+    for (Collider2D* c : batch) c->_syncQueued = false;
+    for (Collider2D* c : batch) SyncCollider(*c);
+}
+
+b2Body& PhysicsWorld2D::Ground() {
+    constexpr int FixturesPerGround = 64;
+    if (_grounds.empty() || _groundFill >= FixturesPerGround) {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        _grounds.push_back(_b2->CreateBody(&def));
+        _groundFill = 0;
+    }
+    ++_groundFill;
+    return *_grounds.back();
+}
+
+void PhysicsWorld2D::MoveOffGround(Collider2D& c) {
+    // Box2D cannot move one fixture of a body, so the collider gets a body of its own; the pairs it
+    // touches carry over to the new fixture unheard.
+    DeliveryHold hold(*this);
+    b2Fixture* old = c._fixture;
+    Unplace(c);
+    c._staticBody = CreateFixedBody(c);
+    BuildFixture(c, *c._staticBody);
+    Place(c, false);
+    _contacts->CarryOver(*old, *c._fixture);
+    old->GetBody()->DestroyFixture(old);
 }
 
 void PhysicsWorld2D::SyncCollider(Collider2D& c) {
@@ -191,6 +291,14 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c) {
     if (FindBodyFor(c) != c._body) {
         // Moved under another body, or out from under one.
         Reattach(c);
+        return;
+    }
+    if (c._onGround) {
+        if (SameMatrix(c.GetTransform().LocalToWorld(), c._baked)) {
+            RecordChain(c.GetTransform(), c._placed);
+        } else {
+            MoveOffGround(c);
+        }
         return;
     }
     b2Body* body = c._fixture->GetBody();
@@ -242,6 +350,7 @@ void PhysicsWorld2D::Register(Collider2D& c) {
 
 void PhysicsWorld2D::Unregister(Collider2D& c) {
     Detach(c);
+    Unqueue(c);
     size_t i = c._worldIndex;
     if (i < _colliders.size() && _colliders[i] == &c) {
         _colliders[i] = _colliders.back();
@@ -293,11 +402,56 @@ void PhysicsWorld2D::Attach(Collider2D& c) {
             c._body = rb;
             rb->_colliders.push_back(&c);
             UpdateMass(*rb);
+            Place(c, false);
+            Watch(c);
             return;
         }
     }
-    c._staticBody = CreateFixedBody(c);
-    BuildFixture(c, *c._staticBody);
+    if (FastPaths::On()) {
+        BuildFixture(c, Ground());
+        Place(c, true);
+    } else {
+        c._staticBody = CreateFixedBody(c);
+        BuildFixture(c, *c._staticBody);
+        Place(c, false);
+    }
+    Watch(c);
+}
+
+void PhysicsWorld2D::Place(Collider2D& c, bool onGround) {
+    c._onGround = onGround;
+    if (onGround) {
+        c._groundLayer = c.GetGameObject().Layer();
+        CountGroundLayer(c._groundLayer, 1);
+    } else {
+        c._offGroundIndex = _offGround.size();
+        _offGround.push_back(&c);
+    }
+}
+
+void PhysicsWorld2D::Unplace(Collider2D& c) {
+    if (c._onGround) {
+        CountGroundLayer(c._groundLayer, -1);
+        c._onGround = false;
+        return;
+    }
+    size_t i = c._offGroundIndex;
+    if (i < _offGround.size() && _offGround[i] == &c) {
+        _offGround[i] = _offGround.back();
+        _offGround[i]->_offGroundIndex = i;
+        _offGround.pop_back();
+    }
+}
+
+void PhysicsWorld2D::CountGroundLayer(int layer, int change) {
+    if (layer < 0 || layer >= PhysicsLayers::MaxLayers) return;
+    int& n = _groundLayerCounts[static_cast<size_t>(layer)];
+    n += change;
+    if (n > 0) {
+        _groundLayers |= 1 << layer;
+    } else {
+        _groundLayers &= ~(1 << layer);
+    }
 }
 
 void PhysicsWorld2D::Detach(Collider2D& c) {
@@ -305,6 +459,10 @@ void PhysicsWorld2D::Detach(Collider2D& c) {
     DeliveryHold hold(*this);
     b2Fixture* fixture = c._fixture;
     c._fixture = nullptr;
+    Unwatch(c);
+    Unqueue(c);
+    _contacts->FixtureGone(*fixture);
+    Unplace(c);
     if (c._staticBody) {
         _b2->DestroyBody(c._staticBody);
         c._staticBody = nullptr;
@@ -326,6 +484,11 @@ void PhysicsWorld2D::Reattach(Collider2D& c) {
 
 void PhysicsWorld2D::ShapeChanged(Collider2D& c) {
     if (!c._fixture) return;
+    if (c._onGround) {
+        // Rebuilt where it stands now, on a body of its own.
+        MoveOffGround(c);
+        return;
+    }
     b2Body* body = c._fixture->GetBody();
     Affine2 rel = MatrixOf(body->GetPosition(), body->GetAngle()).Inverse() * c.GetTransform().LocalToWorld();
     FixtureGeometry::Apply(*c._fixture, FixtureGeometry::Bake(c.LocalShape(), rel));
@@ -347,6 +510,11 @@ void PhysicsWorld2D::FrictionChanged(Collider2D& c) {
 void PhysicsWorld2D::Refilter(Collider2D& c) {
     if (!c._fixture) return;
     DeliveryHold hold(*this);
+    if (c._onGround) {
+        CountGroundLayer(c._groundLayer, -1);
+        c._groundLayer = c.GetGameObject().Layer();
+        CountGroundLayer(c._groundLayer, 1);
+    }
     c._fixture->SetFilterData(FilterFor(c.GetGameObject().Layer()));
     _contacts->Reconcile(*c._fixture);
 }
@@ -509,6 +677,21 @@ int PhysicsWorld2D::ResolveMask(int mask) const {
 std::vector<b2Fixture*> PhysicsWorld2D::Candidates(Vector2 min, Vector2 max, int mask) const {
     std::vector<b2Fixture*> out;
     if (!_b2) return out;
+    const int layers = ResolveMask(mask);
+    if (FastPaths::On() && (layers & _groundLayers) == 0) {
+        // Nothing on the shared bodies can match (the player's or the enemies' layers, say): the few
+        // other colliders are looked at one by one rather than the many stones on the way. Every
+        // caller tests the shapes exactly, so any superset of the true hits gives the same answer.
+        for (Collider2D* c : _offGround) {
+            b2Fixture* f = c->_fixture;
+            if (!f || !(f->GetFilterData().categoryBits & layers)) continue;
+            const b2AABB& box = f->GetAABB(0);
+            if (box.lowerBound.x <= max.x && box.upperBound.x >= min.x && box.lowerBound.y <= max.y &&
+                box.upperBound.y >= min.y)
+                out.push_back(f);
+        }
+        return out;
+    }
     struct Collect final : b2QueryCallback {
         std::vector<b2Fixture*>* Out;
         int Mask;

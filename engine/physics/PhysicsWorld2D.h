@@ -1,10 +1,12 @@
 #pragma once
+#include <array>
 #include <limits>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/SceneSystem.h"
+#include "engine/core/TransformFeed.h"
 #include "engine/physics/RaycastHit2D.h"
 
 class b2World;
@@ -26,6 +28,9 @@ class Transform;
 //
 // Queries see the colliders as the last step (or their own creation) left them; code that has just
 // moved objects by their transforms and wants them seen at once calls SyncTransforms() first.
+// Only colliders whose transforms were written since the last sync are looked at, so colliders
+// standing still cost nothing per step. Fixed colliders (no rigidbody) share bodies at the origin
+// while they stand still; the first time one moves it gets a body of its own, keeping its contacts.
 // Masks are layer bit masks; DefaultLayers means every layer but the table's query exclusions.
 // Triggers count in every query. Results with several colliders come in collider creation order.
 class PhysicsWorld2D final : public SceneSystem {
@@ -108,6 +113,25 @@ private:
     b2Body* CreateFixedBody(const Collider2D& c);
     void BuildFixture(Collider2D& c, b2Body& body);
     void SyncCollider(Collider2D& c);
+    // Colliders below the transforms moved since the last sync go to their worlds' lists; this
+    // world's are synced in the order of its collider list.
+    void SyncMoved();
+    static void QueueBelow(Transform& t);
+    void Unqueue(Collider2D& c);
+    // The shared bodies of fixed colliders, a few dozen fixtures each: Box2D finds a fixture to remove
+    // by walking its body's list.
+    b2Body& Ground();
+    void MoveOffGround(Collider2D& c);
+    void Forget(Collider2D& c);
+    // Keeps the lists that let a query pass over the shared bodies: the colliders elsewhere, and how
+    // many colliders of each layer the shared bodies hold.
+    void Place(Collider2D& c, bool onGround);
+    void Unplace(Collider2D& c);
+    void CountGroundLayer(int layer, int change);
+    void Watch(Collider2D& c);
+    void Unwatch(Collider2D& c);
+    // Transforms carrying a collider in some world, and their parents.
+    static TransformFeed& Moves();
     void WriteBack();
     void MigrateStrays();
     void DeliverImmediateIfFree();
@@ -120,6 +144,13 @@ private:
     std::unique_ptr<b2World> _b2;
     std::vector<Collider2D*> _colliders;
     std::vector<Rigidbody2D*> _bodies;
+    std::vector<Collider2D*> _toSync;
+    std::vector<b2Body*> _grounds;
+    std::vector<Collider2D*> _offGround;
+    std::array<int, 32> _groundLayerCounts{};
+    int _groundLayers = 0;  // a bit for each layer some collider on the shared bodies is on
+    int _groundFill = 0;  // fixtures made on the newest shared body
+    uint64_t _seenRootMoves = 0;
     int _hold = 0;
     bool _closing = false;
 };

@@ -60,6 +60,15 @@ void Graphics::RenderFrame() {
     }
     RenderBackend& b = *_backend;
     Screen::SetSize(b.Width(), b.Height());
+    if (!Collecting()) {
+        b.BeginFrame(CurrentView().Background);
+        b.EndFrame();
+        _lastDrawCount = 0;
+        _world.Clear();
+        _screen.Clear();
+        _vignetteIntensity = 0;
+        return;
+    }
     CameraView view = CurrentView();
     ViewProjection proj(view, Screen::Size());
     const float w = static_cast<float>(b.Width()), h = static_cast<float>(b.Height());

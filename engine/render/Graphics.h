@@ -15,13 +15,16 @@ namespace eng {
 // The frame's drawing. Scene systems add world draws (in world units) and interface draws (in screen
 // pixels) during OnDraw; after the last scene, the loop's draw phase sorts them, converts the world
 // through the camera's view and hands everything to the backend: world, vignette, interface.
-// Without a backend nothing is gathered, so tests that do not draw pay nothing.
+// Without a backend, or with one that takes no draws, nothing is gathered, so tests and headless runs
+// pay nothing for drawing.
 class Graphics {
 public:
     // Installs the backend (null removes it) and ties drawing to the loop's draw phase.
     static void SetBackend(std::unique_ptr<RenderBackend> backend);
     static RenderBackend* Backend() { return _backend.get(); }
     static bool HasBackend() { return _backend != nullptr; }
+    // Whether the scenes gather draws this frame: a backend that takes them, or a capture to make.
+    static bool Collecting() { return _backend && (_captureRequested || _backend->TakesDraws()); }
     template <class T>
     static T* BackendAs() {
         return dynamic_cast<T*>(_backend.get());

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/FastPaths.h"
 #include "engine/render/Sprite.h"
 
 namespace eng {
+
+bool NullBackend::TakesDraws() const { return _takesDraws || !FastPaths::On(); }
 
 std::string NullBackend::Record::SpriteName() const { return SpriteRef ? SpriteRef->Name : std::string(); }
 

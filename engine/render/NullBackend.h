@@ -6,7 +6,8 @@
 
 namespace eng {
 
-// Draws nothing; keeps the last frame's draw list for tests and headless checks.
+// Draws nothing; keeps the last frame's draw list for tests and headless checks, or, with draws
+// switched off (headless runs), takes none, so the scenes build no draw lists.
 class NullBackend final : public RenderBackend {
 public:
     struct Record {
@@ -36,6 +37,8 @@ public:
 
     // Off: only counts, for long headless runs.
     void SetRecording(bool on) { _recording = on; }
+    void SetTakesDraws(bool on) { _takesDraws = on; }
+    bool TakesDraws() const override;
     const std::vector<Record>& Records() const { return _records; }
     // The records of one kind, in draw order.
     std::vector<Record> RecordsOf(DrawKind kind) const;
@@ -46,6 +49,7 @@ public:
 private:
     int _width, _height;
     bool _recording = true;
+    bool _takesDraws = true;
     std::vector<Record> _records;
     int _drawCount = 0;
     int _framesPresented = 0;

@@ -25,6 +25,8 @@ public:
     // Width and line height of one line of text at a pixel size.
     virtual Vector2 MeasureText(std::string_view text, float pixelSize) = 0;
     virtual bool HasFont() const { return false; }
+    // False when the backend shows nothing: the scenes then gather no draws at all.
+    virtual bool TakesDraws() const { return true; }
 
     // The pixels drawn so far this frame; false where the backend keeps none.
     virtual bool ReadPixels(PixelImage& out) {

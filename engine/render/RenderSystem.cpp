@@ -1,20 +1,61 @@
 #include "engine/render/RenderSystem.h"
 
+#include <vector>
+
+#include "engine/core/FastPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TransformFeed.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Vignette.h"
 
 namespace eng {
 
+RenderSystem::RenderSystem(Scene& scene) : _scene(scene), _seenRootMoves(Scene::RootMoves()) {}
+
+void RenderSystem::MarkBelow(Transform& t) {
+    for (auto& component : t.GetGameObject().Components()) {
+        if (!component->WatchesFeed(Renderer::Moves())) continue;
+        auto* r = static_cast<Renderer*>(component.get());  // only renderers watch this feed
+        if (r->_grid) r->_grid->MarkChanged(*r);
+    }
+    for (Transform* child : t.Children())
+        if (Renderer::Moves().Covers(*child)) MarkBelow(*child);
+}
+
+void RenderSystem::FileMoved() {
+    TransformFeed& moves = Renderer::Moves();
+    if (!moves.AnyMoved()) return;
+    for (Transform* t : moves.TakeMoved()) MarkBelow(*t);
+}
+
+void RenderSystem::HandOverStrays() {
+    std::vector<Renderer*> strays;
+    for (Renderer* r : _grid.Members())
+        if (&r->GetScene() != &_scene) strays.push_back(r);
+    for (Renderer* r : strays) r->GetScene().System<RenderSystem>().Grid().Add(*r);
+}
+
+void RenderSystem::OnSceneClosing() { HandOverStrays(); }
+
 void RenderSystem::OnDraw() {
-    if (!Graphics::HasBackend()) return;
+    if (_seenRootMoves != Scene::RootMoves()) {
+        _seenRootMoves = Scene::RootMoves();
+        HandOverStrays();
+    }
+    // Drained even when nothing is drawn, so the moves never pile up.
+    FileMoved();
+    if (!Graphics::Collecting()) return;
     Rect visible = Graphics::CurrentProjection().WorldBounds();
     DrawList& list = Graphics::WorldList();
-    for (Renderer* r : InstanceList<Renderer>::All()) {
-        if (&r->GetScene() != &_scene || !r->IsActiveAndEnabled()) continue;
-        r->CollectDraws(list, visible);
+    auto collect = [&](Renderer& r) {
+        if (r.IsActiveAndEnabled()) r.CollectDraws(list, visible);
+    };
+    if (FastPaths::On()) {
+        _grid.ForEachNear(visible, collect);
+    } else {
+        for (Renderer* r : std::vector<Renderer*>(_grid.Members())) collect(*r);
     }
     for (Vignette* v : InstanceList<Vignette>::All()) {
         if (&v->GetScene() != &_scene || !v->IsActiveAndEnabled()) continue;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/Sprite.h"
 
 namespace eng {
@@ -101,16 +102,18 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
         const char* env = std::getenv("CAVEBOUND_FONT");
         b->_fontPath = env && *env ? env : DefaultFontPath;
     }
-    if (TTF_Init() == 0) {
+    std::string fontError;
+    b->_ttf = FontLibrary::Load(fontError);
+    if (b->_ttf && b->_ttf->Init() == 0) {
         b->_ttfInit = true;
-        if (TTF_Font* probe = TTF_OpenFont(b->_fontPath.c_str(), 16)) {
+        if (TTF_Font* probe = b->_ttf->OpenFont(b->_fontPath.c_str(), 16)) {
             b->_fontOk = true;
             b->_fonts[16] = probe;
         } else {
             Log::Warning("no font at " + b->_fontPath + "; text is not drawn (" + TTF_GetError() + ")");
         }
     } else {
-        Log::Warning(std::string("SDL_ttf did not start; text is not drawn: ") + TTF_GetError());
+        Log::Warning("SDL_ttf did not start; text is not drawn: " + (b->_ttf ? std::string(TTF_GetError()) : fontError));
     }
 
     // The vignette: clear in the middle, darkening smoothly towards the corners.
@@ -133,9 +136,9 @@ SdlBackend::~SdlBackend() {
     for (auto& [key, e] : _text)
         if (e.Texture) SDL_DestroyTexture(e.Texture);
     _text.clear();
-    for (auto& [size, font] : _fonts) TTF_CloseFont(font);
+    for (auto& [size, font] : _fonts) _ttf->CloseFont(font);
     _fonts.clear();
-    if (_ttfInit) TTF_Quit();
+    if (_ttfInit) _ttf->Quit();
     _alive.reset();
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
@@ -249,7 +252,7 @@ TTF_Font* SdlBackend::FontAt(int pixelSize) {
     if (!_fontOk) return nullptr;
     pixelSize = std::clamp(pixelSize, 4, 512);
     if (auto it = _fonts.find(pixelSize); it != _fonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(_fontPath.c_str(), pixelSize);
+    TTF_Font* f = _ttf->OpenFont(_fontPath.c_str(), pixelSize);
     if (!f) {
         if (!_fontWarned) Log::Warning("cannot open " + _fontPath + " at size " + std::to_string(pixelSize));
         _fontWarned = true;
@@ -264,8 +267,8 @@ Vector2 SdlBackend::MeasureText(std::string_view text, float pixelSize) {
     if (!f) return ApproximateTextSize(text, pixelSize);
     int w = 0, h = 0;
     std::string s(text);
-    if (s.empty() || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) h = TTF_FontHeight(f), w = 0;
-    return {static_cast<float>(w), static_cast<float>(TTF_FontHeight(f))};
+    if (s.empty() || _ttf->SizeUTF8(f, s.c_str(), &w, &h) != 0) h = _ttf->FontHeight(f), w = 0;
+    return {static_cast<float>(w), static_cast<float>(_ttf->FontHeight(f))};
 }
 
 void SdlBackend::DrawText(const DrawCommand& c) {
@@ -276,7 +279,7 @@ void SdlBackend::DrawText(const DrawCommand& c) {
     std::string key = std::to_string(size) + '\n' + c.Text;
     auto it = _text.find(key);
     if (it == _text.end()) {
-        SDL_Surface* s = TTF_RenderUTF8_Blended(f, c.Text.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* s = _ttf->RenderUTF8_Blended(f, c.Text.c_str(), SDL_Color{255, 255, 255, 255});
         if (!s) return;
         TextEntry e;
         e.Texture = SDL_CreateTextureFromSurface(_renderer, s);

@@ -15,6 +15,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
 
+struct FontLibrary;
+
 // Draws with SDL2's renderer, in a window or, off screen, into a surface with the software renderer
 // (screenshots without a display). Sprites are uploaded to textures on their first draw and scaled
 // with nearest-neighbour filtering; text goes through SDL2_ttf.
@@ -68,6 +70,7 @@ private:
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _vignette = nullptr;
     bool _videoInit = false;
+    const FontLibrary* _ttf = nullptr;  // loaded with the first window
     bool _ttfInit = false;
     bool _fontOk = false;
     bool _fontWarned = false;

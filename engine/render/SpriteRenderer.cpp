@@ -8,12 +8,25 @@
 namespace eng {
 
 namespace {
+Rect BoundsOf(const Vector2 (&c)[4]) {
+    float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
 bool Overlaps(const Vector2 (&c)[4], const Rect& r) {
     float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
     float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
     return maxX >= r.x && minX <= r.x + r.width && maxY >= r.y && minY <= r.y + r.height;
 }
 }  // namespace
+
+bool SpriteRenderer::WorldBounds(Rect& out) const {
+    Vector2 corners[4];
+    WorldCorners(corners);
+    out = BoundsOf(corners);
+    return true;
+}
 
 void SpriteRenderer::WorldCorners(Vector2 (&out)[4]) const {
     if (!_sprite) {

@@ -13,7 +13,11 @@ public:
     explicit SpriteRenderer(const Sprite* sprite, int sortingOrder = 0) : Renderer(sortingOrder), _sprite(sprite) {}
 
     const Sprite* GetSprite() const { return _sprite; }
-    void SetSprite(const Sprite* sprite) { _sprite = sprite; }
+    void SetSprite(const Sprite* sprite) {
+        if (sprite == _sprite) return;
+        _sprite = sprite;
+        BoundsChanged();
+    }
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
@@ -21,9 +25,17 @@ public:
     void SetAlpha(float a) { _color.a = a; }
 
     bool FlipX() const { return _flipX; }
-    void SetFlipX(bool flip) { _flipX = flip; }
+    void SetFlipX(bool flip) {
+        if (flip == _flipX) return;
+        _flipX = flip;
+        BoundsChanged();
+    }
     bool FlipY() const { return _flipY; }
-    void SetFlipY(bool flip) { _flipY = flip; }
+    void SetFlipY(bool flip) {
+        if (flip == _flipY) return;
+        _flipY = flip;
+        BoundsChanged();
+    }
 
     // The material swapped in and out by hit flashes; null means the default.
     const Material& GetMaterial() const { return _material ? *_material : Material::Default(); }
@@ -39,6 +51,7 @@ public:
     // The sprite's four world corners, bottom-left first, counter-clockwise before any flip.
     void WorldCorners(Vector2 (&out)[4]) const;
     void CollectDraws(DrawList& list, const Rect& visible) const override;
+    bool WorldBounds(Rect& out) const override;
 
 private:
     const Sprite* _sprite = nullptr;

@@ -19,7 +19,7 @@ class Transform;
 // Reach it through scene.System<TweenSystem>() or the Tweens shortcuts.
 class TweenSystem : public SceneSystem {
 public:
-    explicit TweenSystem(Scene& scene) : _scene(&scene) {}
+    explicit TweenSystem(Scene&) {}
     ~TweenSystem() override;
 
     // World position (a child's local position follows so that its world position is the target).
@@ -70,7 +70,6 @@ private:
     };
     void Run(bool fixedStep);
 
-    Scene* _scene;
     std::vector<Entry> _tweens;
     long _fixedSteps = 0;
     bool _closing = false;

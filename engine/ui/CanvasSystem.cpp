@@ -9,7 +9,7 @@
 namespace eng {
 
 void CanvasSystem::OnDraw() {
-    if (!Graphics::HasBackend()) return;
+    if (!Graphics::Collecting()) return;
     DrawList& list = Graphics::ScreenList();
     for (Canvas* canvas : CanvasWalker::DrawnCanvases(&_scene)) {
         int order = canvas->SortingOrder();

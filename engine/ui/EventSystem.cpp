@@ -67,9 +67,11 @@ void Send(GameObject* target, const char* what, F&& call) {
     if (FindHandler<H>(target, &handlers) != target) return;
     std::vector<std::pair<Ref<Component>, H*>> alive;
     for (auto& [c, h] : handlers) alive.emplace_back(Ref<Component>(c), h);
-    for (auto& [ref, h] : alive)
-        if (Component* c = ref.Get(); c && c->IsActiveAndEnabled())
+    for (auto& entry : alive) {
+        H* h = entry.second;  // a plain name: lambdas may not capture structured bindings everywhere
+        if (Component* c = entry.first.Get(); c && c->IsActiveAndEnabled())
             ComponentCalls::Guard(*c, what, [&] { call(*h); });
+    }
 }
 
 GameObject* HitAt(Vector2 screen) {

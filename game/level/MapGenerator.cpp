@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"
 #include "engine/nav/Pathfinder.h"
+#include "engine/physics/Collider2D.h"
 #include "game/frame/EnemyFactory.h"
 #include "game/frame/MapSounds.h"
 #include "game/enemies/EnemiesCounter.h"
@@ -87,7 +88,7 @@ void MapGenerator::Start() {
     _rescanWait = eng::WaitSeconds{_rescanDelay};
     if (auto* pathfinder = _pathfinder.Get()) pathfinder->Configure(_map->Width(), _map->Height(), {0, 0}, 1);
     ScanNow();
-    StartRoutine(RescanGrid());
+    StartRoutine(RescanGrid(true));
 }
 
 CaveSettings MapGenerator::MakeCaveSettings() const {
@@ -174,6 +175,12 @@ Stone* MapGenerator::StoneAt(int x, int y) const {
 
 void MapGenerator::RedrawNearestTiles(Coord position) {
     const int x = position.tileX, y = position.tileY;
+    // Taken before the listeners run: a rescan they start must know the cells to look at.
+    eng::Rect area{x - 0.5f, y - 0.5f, 1, 1};
+    if (Stone* stone = StoneAt(x, y))
+        if (auto* collider = stone->GetComponent<eng::Collider2D>(); collider && collider->IsInWorld())
+            area = collider->Bounds();
+    _minedAreas.push_back(area);
     MapChanged.Raise();
     if (_map->Contains(x, y) && !_stonesMap.empty()) {
         _stonesMap[static_cast<size_t>(x) * _map->Height() + y].Reset();
@@ -187,19 +194,33 @@ void MapGenerator::RedrawNearestTiles(Coord position) {
 }
 
 void MapGenerator::ScanGraph() {
-    if (!_isMapScanning) StartRoutine(RescanGrid());
+    if (!_isMapScanning) StartRoutine(RescanGrid(false));
 }
 
 void MapGenerator::ScanNow() {
     ++_graphScans;
+    ++_fullGraphScans;
+    _minedAreas.clear();
     if (auto* pathfinder = _pathfinder.Get()) pathfinder->Scan();
 }
 
-eng::Routine MapGenerator::RescanGrid() {
+void MapGenerator::UpdateGraph() {
+    if (_minedAreas.empty()) return;
+    ++_graphScans;
+    // Only the broken stones' cells can have changed, so the grid ends as a full scan would leave it.
+    if (auto* pathfinder = _pathfinder.Get()) pathfinder->ScanAreas(_minedAreas);
+    _minedAreas.clear();
+}
+
+eng::Routine MapGenerator::RescanGrid(bool full) {
     // Everything mined while this waits is covered by the one scan at its end.
     _isMapScanning = true;
     co_await _rescanWait;
-    ScanNow();
+    if (full) {
+        ScanNow();
+    } else {
+        UpdateGraph();
+    }
     _isMapScanning = false;
 }
 

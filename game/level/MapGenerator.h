@@ -59,7 +59,7 @@ public:
         int SmoothIterations = 5;
         int WallThresholdSize = 50;
         int RoomThreshholdSize = 24;
-        // Mining is gathered this long before the path-finding grid is scanned again.
+        // Mining is gathered this long before the path-finding grid is updated.
         float RescanDelay = 1;
         // The share of breakable stones made from the random-stone template, when one is linked.
         float RandomStoneChance = 0.04f;
@@ -112,6 +112,9 @@ public:
     void RedrawNearestTiles(Coord position);
     // A MapChanged listener: starts a rescan unless one is already pending.
     void ScanGraph();
+    // Rescans the path-finding cells under the stones broken since the last scan, now (a pending
+    // rescan does this when its wait ends).
+    void UpdateGraph();
     void PlacePlayer();
     // A room other than the main one when there is one; the chest stands at its centre cell.
     void PlaceChest();
@@ -155,8 +158,9 @@ public:
     std::optional<eng::Vector2> ChestPosition() const { return _chestPosition; }
     // Whole passes of the enemy placement in the last SpawnEnemies.
     int EnemyPasses() const { return _enemyPasses; }
-    // Full scans of the path-finding grid so far.
+    // Scans of the path-finding grid so far: full ones, and those of the cells under broken stones.
     int GraphScans() const { return _graphScans; }
+    int FullGraphScans() const { return _fullGraphScans; }
 
 protected:
     void Start() override;
@@ -169,7 +173,8 @@ private:
     void EnemyPass(LevelSettings& level);
     bool AnotherEnemyPassCanAdd(const LevelSettings& level) const;
     void ScanNow();
-    eng::Routine RescanGrid();
+    // The start's own rescan is a full one; one started by mining updates the mined cells.
+    eng::Routine RescanGrid(bool full);
 
     LevelsConfig* _levelsConfig = nullptr;
     int _levelSize = 25;
@@ -202,6 +207,9 @@ private:
     bool _isMapScanning = false;
     eng::WaitSeconds _rescanWait;
     int _graphScans = 0;
+    int _fullGraphScans = 0;
+    // Where stones broke since the last scan: their colliders' bounds, or their cells.
+    std::vector<eng::Rect> _minedAreas;
     int32_t _usedSeed = FixedSeed;
     bool _usedFallbackRoom = false;
     bool _generated = false;

@@ -3,10 +3,12 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/frame/LevelsConfig.h"
+#include "game/player/PlayerDataManager.h"
 #include "game/scenes/StartOptions.h"
 
 namespace game {
@@ -15,13 +17,24 @@ namespace {
 
 // Started straight at a level scene (development), the run's level may belong to another scene: take
 // the first level of the chain that this scene plays, so the scene shows its own look and music.
-void MatchLevelToScene(LevelsConfig& levels, int buildIndex) {
-    if (auto* current = levels.TryCurrentLevelSettings(); current && current->LevelBuildId() == buildIndex) return;
+// Returns whether the scene plays a level of the chain.
+bool MatchLevelToScene(LevelsConfig& levels, int buildIndex) {
+    if (auto* current = levels.TryCurrentLevelSettings(); current && current->LevelBuildId() == buildIndex) return true;
     for (size_t i = 0; i < levels.Levels().size(); ++i)
         if (levels.Levels()[i]->LevelBuildId() == buildIndex) {
             levels.CurrentLevel = static_cast<int>(i);
-            return;
+            return true;
         }
+    return false;
+}
+
+// A direct start at a level plays it as the first level of a new run would: the character's hit
+// points and weapons, no coins and no bonuses.
+void StartRunWith(const std::string& character) {
+    PlayerDataManager* manager = PlayerDataManager::Instance();
+    if (!manager) return;
+    if (!manager->ChosenPlayerData()) manager->SetPlayerData(eng::Assets::Get<PlayerData>(character));
+    manager->ResetPlayerDataOnRestart();
 }
 
 }  // namespace
@@ -31,7 +44,9 @@ void GameStarter::Start() {
     std::optional<int> scene = std::exchange(StartOptions::Current().StartScene, std::nullopt);
     if (scene) {
         if (*scene == GetScene().BuildIndex()) return;
-        if (LevelsConfig* levels = _switcher->Levels()) MatchLevelToScene(*levels, *scene);
+        LevelsConfig* levels = _switcher->Levels();
+        const auto& character = StartOptions::Current().StartingCharacter;
+        if (levels && MatchLevelToScene(*levels, *scene) && character) StartRunWith(*character);
         eng::SceneManager::Instance().LoadScene(*scene);
         return;
     }

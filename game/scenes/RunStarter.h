@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/scenes/StartOptions.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ class RunStarter : public eng::Component {
 public:
     struct Settings {
         game::SceneSwitcher* SceneSwitcher = nullptr;
-        std::string StartingCharacter = "characters/Miner";
+        std::string StartingCharacter = StartOptions::DefaultCharacter;
     };
 
     explicit RunStarter(Settings settings) : _settings(std::move(settings)) {}

@@ -1,6 +1,6 @@
 # The real cave scenes headless: every cave with a room besides the main one starts with enemies in it
 # (the first count line shows more than zero), a cave without one shows its exit at once; and scripted
-# input that picks the pickaxe and walks the player into a room of enemies ends with one of them killed (the count drops)
+# input that walks the player into a room of enemies ends with one of them killed (the count drops)
 # and the player killed by the rest.
 include("${CMAKE_CURRENT_LIST_DIR}/RunCavebound.cmake")
 
@@ -35,23 +35,38 @@ foreach(scene 2 8)
   endif()
 endforeach()
 
-# Seed 12 of the snow scene puts enemies just up and left of the start: the player walks there, its
-# pickaxe fells one of the enemies that come at it, and the others beat it to death, once.
+# Seed 12 of the snow scene puts enemies just up and left of the start. Walking there with the Miner's
+# pistol, the gun kills some of the enemies that come at it (the count drops).
+function(count_drops outvar)
+  string(REGEX MATCHALL "enemies left [0-9]+/[0-9]+" counts "${out}")
+  set(drops 0)
+  foreach(line ${counts})
+    string(REGEX MATCH "([0-9]+)/([0-9]+)" pair "${line}")
+    if(CMAKE_MATCH_1 LESS CMAKE_MATCH_2)
+      math(EXPR drops "${drops} + 1")
+    endif()
+  endforeach()
+  set(${outvar} ${drops} PARENT_SCOPE)
+endfunction()
+
+run_cavebound(--headless --scene 8 --seed 12 --frames 1800 --input "-0.85,0.5,1.2" --data-dir "${WORK}")
+count_drops(gun_kills)
+if(gun_kills LESS 1)
+  message(FATAL_ERROR "the pistol killed no enemy while the player walked into them:\n${out}")
+endif()
+message(STATUS "walking into the enemies with the pistol: ${gun_kills} killed")
+
+# The same walk with only the pickaxe, picked with its key: it fells one of them, and the others beat
+# the player to death, once.
+use_unarmed_miner()
 run_cavebound(--headless --scene 8 --seed 12 --frames 3600 --input "-0.85,0.5,1.2" --keys "1,0.25" --data-dir "${WORK}")
-string(REGEX MATCHALL "enemies left [0-9]+/[0-9]+" counts "${out}")
-set(dropped FALSE)
-foreach(line ${counts})
-  string(REGEX MATCH "([0-9]+)/([0-9]+)" pair "${line}")
-  if(CMAKE_MATCH_1 LESS CMAKE_MATCH_2)
-    set(dropped TRUE)
-  endif()
-endforeach()
-if(NOT dropped)
-  message(FATAL_ERROR "no enemy died while the player walked into them:\n${out}")
+count_drops(pickaxe_kills)
+if(pickaxe_kills LESS 1)
+  message(FATAL_ERROR "no enemy died while the unarmed player walked into them:\n${out}")
 endif()
 string(REGEX MATCHALL "player dead" deaths "${out}")
 list(LENGTH deaths died)
 if(NOT died EQUAL 1)
   message(FATAL_ERROR "the enemies should kill the player once, not ${died} times:\n${out}")
 endif()
-message(STATUS "walking into the enemies: ${counts}; player dead")
+message(STATUS "walking into the enemies with the pickaxe: ${pickaxe_kills} killed; player dead")

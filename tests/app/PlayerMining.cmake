@@ -1,5 +1,6 @@
-# The player picks the pickaxe with its key and walks into a wall of the seeded cave, and it breaks stones: the cave dumped after
-# 600 frames of walking holds more floor than the one dumped after the first frame.
+# The player, with only the pickaxe, picks it with its key and walks into a wall of the seeded cave and
+# breaks stones: the cave dumped after 600 frames of walking holds more floor than the one dumped after
+# the first frame.
 include("${CMAKE_CURRENT_LIST_DIR}/RunCavebound.cmake")
 
 function(dump_map frames file)
@@ -19,6 +20,7 @@ endfunction()
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+use_unarmed_miner()
 dump_map(1 start.txt)
 dump_map(600 mined.txt)
 count_floor(start.txt before)

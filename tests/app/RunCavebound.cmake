@@ -9,3 +9,15 @@ function(run_cavebound)
   set(out "${output}" PARENT_SCOPE)
   set(err "${error}" PARENT_SCOPE)
 endfunction()
+
+# use_unarmed_miner(): later runs read a copy of the assets (SOURCE_ASSETS) in which the starting
+# character carries no gun, so the pickaxe is its only weapon (the runs pick it with the key 1, as
+# nothing is selected on its own without a gun): for runs about mining or about the enemies winning.
+function(use_unarmed_miner)
+  file(REMOVE_RECURSE "${WORK}/assets")
+  file(COPY "${SOURCE_ASSETS}/" DESTINATION "${WORK}/assets")
+  file(READ "${WORK}/assets/characters/Miner.json" miner)
+  string(REGEX REPLACE "\"Weapons\": \\[[^]]*\\]" "\"Weapons\": []" miner "${miner}")
+  file(WRITE "${WORK}/assets/characters/Miner.json" "${miner}")
+  set(ENV{CAVEBOUND_ASSETS_DIR} "${WORK}/assets")
+endfunction()

@@ -11,8 +11,10 @@ set(ENV{CAVEBOUND_ASSETS_DIR} "${WORK}/assets")
 function(stop_after signal seconds expected)
   execute_process(
     COMMAND bash -c [[
-      timeout 20 "$1" --headless --scene 2 --frames 100000000 --data-dir "$2" 2>"$2/err.txt" >/dev/null &
+      timeout 60 "$1" --headless --scene 2 --frames 100000000 --data-dir "$2" 2>"$2/err.txt" >"$2/out.txt" &
       pid=$!
+      # Counted from the first scene, not from the launch: a loaded machine may take long to get there.
+      for i in $(seq 600); do grep -q "scene 0 loaded" "$2/out.txt" && break; sleep 0.05; done
       sleep "$3"
       sent=$(date +%s%N)
       kill -"$4" $pid
@@ -39,7 +41,6 @@ function(stop_after signal seconds expected)
   endif()
 endfunction()
 
-# From a moment after the program is up: a signal before main() runs ends it the system's way.
 stop_after(INT 0.3 130)
 stop_after(TERM 1 143)
 stop_after(INT 2 130)

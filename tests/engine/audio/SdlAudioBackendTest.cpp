@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
+#include "engine/audio/MixerLibrary.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -63,7 +63,7 @@ TEST_F(SdlAudio, DummyDevicePlaysLoopsWithVolumesAndStops) {
     ASSERT_NE(device, nullptr);
 
     AudioSettings::SetMasterVolume(0.5f);
-    EXPECT_EQ(Mix_MasterVolume(-1), 64);
+    EXPECT_EQ(MixerLibrary::Loaded().MasterVolume(-1), 64);
 
     VoiceId loop = device->Play(beep, 0.5f, 1.0f, true);
     ASSERT_NE(loop, 0u);

@@ -5,6 +5,8 @@
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/ClipSynthesizer.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/FastPaths.h"
 
 using namespace eng;
 
@@ -149,4 +151,31 @@ TEST(ClipLibrary, TheGamesClipsAllLoadAndSound) {
     for (const char* needed : {"blip", "enemy_hit", "explosion", "stone_break", "coin", "theme_caves"})
         EXPECT_TRUE(library.Has(needed)) << needed;
     EXPECT_GT(library.Get("theme_caves").Length(), 10.0f);
+}
+
+TEST(ClipLibrary, ClipsAreRenderedWhenFirstReadAsTheyWouldBeAtOnceWithTheLengthKnownBefore) {
+    ClipLibrary lazy;
+    lazy.LoadFile();
+    FastPaths::Set(false);
+    ClipLibrary eager;
+    eager.LoadFile();
+    FastPaths::Set(true);
+    NullAudioBackend silent;
+    for (const auto& name : lazy.Names()) {
+        SCOPED_TRACE(name);
+        const AudioClip& clip = lazy.Get(name);
+        EXPECT_FALSE(clip.IsRendered());
+        const size_t count = clip.SampleCount();
+        const float length = clip.Length();
+        // The silent backend needs only the length.
+        VoiceId voice = silent.Play(clip, 1, 1, false);
+        EXPECT_TRUE(silent.IsPlaying(voice));
+        EXPECT_FALSE(clip.IsRendered());
+
+        EXPECT_TRUE(eager.Get(name).IsRendered());
+        EXPECT_EQ(clip.Samples(), eager.Get(name).Samples());
+        EXPECT_TRUE(clip.IsRendered());
+        EXPECT_EQ(clip.Samples().size(), count);
+        EXPECT_EQ(clip.Length(), length);
+    }
 }

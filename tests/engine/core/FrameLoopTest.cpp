@@ -1,6 +1,7 @@
 // The order of one frame, fixed steps of 0.02 s, time scale 0 and the callback error boundary.
 #include "CoreTestSupport.h"
 
+#include "engine/core/FastPaths.h"
 #include "engine/core/SceneSystem.h"
 
 namespace coretest {
@@ -169,6 +170,88 @@ TEST_F(FrameLoop, ObjectsWithNothingToDoStillWakeForNewWork) {
     EXPECT_EQ(probe.Updates, 3);
     EXPECT_EQ(ticks, 4);
 }
+
+}  // namespace
+}  // namespace coretest
+
+namespace coretest {
+namespace {
+
+// The frame loop keeps a list of the objects with work to do; objects join it again when they get work,
+// are switched back on or move out from under a switched-off parent. Either way, Update runs in the order
+// the objects were made, as a pass over every object would (the same with the shortcuts off).
+class FrameLoopOrder : public CoreTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        FastPaths::Set(GetParam());
+    }
+    void TearDown() override {
+        FastPaths::Set(true);
+        CoreTest::TearDown();
+    }
+    static Lines Updates() {
+        Lines out;
+        for (auto& line : Trace())
+            if (line.ends_with(".Update")) out.push_back(line.substr(0, line.find('.')));
+        return out;
+    }
+    static Lines FrameUpdates() {
+        Trace().clear();
+        GameLoop::RunFrame(0.02f);
+        return Updates();
+    }
+};
+
+TEST_P(FrameLoopOrder, ObjectsBackFromIdleOrSwitchedOffUpdateInTheOrderTheyWereMade) {
+    GameObject *a, *b, *c, *off, *e, *f;
+    Scene& scene = Load(1, [&](Scene& s) {
+        a = &s.CreateObject("A");
+        a->AddComponent<Probe>("A");
+        b = &s.CreateObject("B");
+        b->AddComponent<Probe>("B");
+        c = &s.CreateObject("C");
+        c->AddComponent<Idle>();
+        off = &s.CreateObject("Off");
+        off->SetActive(false);
+        s.CreateObject("D", &off->GetTransform()).AddComponent<Probe>("D");
+        e = &s.CreateObject("E");
+        e->AddComponent<Probe>("E");
+        f = &s.CreateObject("F");
+        f->AddComponent<Probe>("F");
+    });
+    FrameUpdates();
+    EXPECT_EQ(FrameUpdates(), (Lines{"A", "B", "E", "F"}));
+
+    b->SetActive(false);
+    f->GetTransform().SetParent(&off->GetTransform());
+    EXPECT_EQ(FrameUpdates(), (Lines{"A", "E"}));
+
+    b->SetActive(true);
+    off->SetActive(true);
+    c->AddComponent<Probe>("C");
+    EXPECT_EQ(FrameUpdates(), (Lines{"A", "B", "C", "D", "E", "F"}));
+
+    off->SetActive(false);
+    EXPECT_EQ(FrameUpdates(), (Lines{"A", "B", "C", "E"}));
+    f->GetTransform().SetParent(nullptr);
+    scene.Destroy(*c);
+    EXPECT_EQ(FrameUpdates(), (Lines{"A", "B", "E", "F"}));
+    EXPECT_EQ(FrameUpdates(), (Lines{"A", "B", "E", "F"}));
+
+    // The destroyed object leaves no gap in the scene's lists.
+    EXPECT_EQ(scene.Find("C"), nullptr);
+    EXPECT_EQ(scene.Find("F"), f);
+    Lines probes;
+    for (Probe* p : scene.FindObjectsOfType<Probe>()) probes.push_back(p->Tag);
+    EXPECT_EQ(probes, (Lines{"A", "B", "E", "F"}));
+    Lines names;
+    for (auto& o : scene.Objects()) names.push_back(o->Name);
+    EXPECT_EQ(names, (Lines{"A", "B", "Off", "D", "E", "F"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shortcuts, FrameLoopOrder, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "On" : "Off"; });
 
 }  // namespace
 }  // namespace coretest

@@ -95,3 +95,58 @@ TEST_F(NavTest, ARescanAfterMiningOpensTheWay) {
     EXPECT_EQ(open.Points.size(), 7u);
     EXPECT_EQ(open.Points.back(), Vector2(6.2f, 1.1f));  // ends at the destination itself
 }
+
+TEST_F(NavTest, AnAreaScanLeavesTheCellsItTouchesAsAFullScanWould) {
+    // Half-unit cells off the world's grid, and obstacles of every shape and placement.
+    Pathfinder* pf = nullptr;
+    Load([&](Scene& s) {
+        Pathfinder::Settings settings;
+        settings.Width = 24;
+        settings.Height = 20;
+        settings.Origin = {0.3f, -0.2f};
+        settings.NodeSize = 0.5f;
+        settings.ObstacleMask = LayerMask::GetMask({"Walls"});
+        pf = &s.CreateObject("pathfinder").AddComponent<Pathfinder>(settings);
+        for (int x = 2; x < 10; ++x) Stone(s, x, 4);
+        Stone(s, 0, 0);    // over the grid's corner
+        Stone(s, 12, 9);   // half outside
+        auto& turned = Stone(s, 6, 7);
+        turned.GetTransform().SetEulerAngles({0, 0, 30});
+        auto& post = s.CreateObject("post");
+        post.GetTransform().SetPosition({3.3f, 6.1f});
+        post.SetLayer(LayerMask::NameToLayer("Walls"));
+        post.AddComponent<CircleCollider2D>(0.35f);
+        Stone(s, 8, 2).GetComponent<BoxCollider2D>()->SetIsTrigger(true);
+        Stone(s, 9, 2).SetLayer(LayerMask::NameToLayer("Default"));
+    });
+    pf->Scan();
+    const std::vector<uint8_t> before = pf->Graph().Cells();
+
+    // Mining and moving: the areas are where obstacles were and where they are now.
+    std::vector<Rect> areas;
+    auto boundsOf = [](GameObject& o) { return o.GetComponent<Collider2D>()->Bounds(); };
+    for (const char* name : {"stone 4,4", "stone 5,4", "stone 0,0", "stone 12,9", "stone 6,7"}) {
+        GameObject& o = *Active().Find(name);
+        areas.push_back(boundsOf(o));
+        Active().Destroy(o);
+    }
+    GameObject& post = *Active().Find("post");
+    areas.push_back(boundsOf(post));
+    post.GetTransform().SetPosition({5.05f, 5.2f});
+    Stone(Active(), 7, 6);
+    Frames(1);
+    areas.push_back(boundsOf(post));
+    areas.push_back(boundsOf(*Active().Find("stone 7,6")));
+    areas.push_back({40, 40, 1, 1});  // off the grid: nothing to do
+
+    int scans = 0;
+    pf->Scanned.Add([&] { ++scans; });
+    const unsigned version = pf->Graph().Version();
+    pf->ScanAreas(areas);
+    EXPECT_EQ(pf->Graph().Version(), version + 1);
+    EXPECT_EQ(scans, 1);
+    const std::vector<uint8_t> updated = pf->Graph().Cells();
+    EXPECT_NE(updated, before);
+    pf->Scan();
+    EXPECT_EQ(updated, pf->Graph().Cells());
+}

@@ -25,7 +25,7 @@
 #include "game/weapons/Gun.h"
 #include "game/weapons/Weapon.h"
 #include "support/GameTestSupport.h"
-#include "support/Pilot.h"
+#include "support/game/Pilot.h"
 
 namespace {
 

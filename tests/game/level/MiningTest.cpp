@@ -141,6 +141,7 @@ TEST_F(MiningTest, SeveralBreaksWithinASecondCauseOneRescanASecondAfterTheFirst)
     EXPECT_EQ(Map->GraphScans(), 2);
     RunSeconds(0.2f);
     EXPECT_EQ(Map->GraphScans(), 3);
+    EXPECT_EQ(Map->FullGraphScans(), 2) << "mining rescans only the cells of the broken stones";
     EXPECT_FALSE(Map->IsMapScanning());
     EXPECT_TRUE(Nav->Graph().IsWalkable(navCell)) << "the mined cell is open to the path-finding grid";
     RunSeconds(2);
@@ -228,6 +229,42 @@ TEST_F(MiningTest, BreaksInOneFrameMakeOneStoneSound) {
     RunSeconds(0.6f);
     ReachableStone(0)->TakeDamage(3);
     EXPECT_EQ(eng::AudioOutput::Recorder()->CountOf("stone_break"), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// Bursts of mining on caves of several sizes: after each rescan the path-finding grid, updated only
+// under the broken stones, is the one a full scan of the cave gives.
+TEST_F(MiningTest, AfterBurstsOfMiningThePathGridIsWhatAFullScanGives) {
+    struct Cave {
+        int size, fill;
+    };
+    for (Cave cave : {Cave{25, 45}, Cave{46, 50}, Cave{70, 47}}) {
+        SCOPED_TRACE("size " + std::to_string(cave.size));
+        _level._levelSize = cave.size;
+        LoadCave(cave.fill);
+        RunSeconds(1.2f);  // the start's own scans are over
+        auto& oracle = Active().CreateObject("Oracle").AddComponent<eng::Pathfinder>(Nav->GetSettings());
+        int broken = 0;
+        for (int burst = 0; burst < 4; ++burst) {
+            // A dozen stones within the second, some side by side, some opening into the rock.
+            for (int k = 0; k < 12; ++k) {
+                if (game::Stone* stone = ReachableStone((k * 5) % 9)) {
+                    stone->TakeDamage(5);
+                    ++broken;
+                }
+                RunSeconds(0.05f);
+            }
+            RunSeconds(1.1f);
+            oracle.Scan();
+            ASSERT_EQ(Nav->Graph().Cells(), oracle.Graph().Cells()) << "after burst " << burst;
+        }
+        EXPECT_GT(broken, 40);
+        EXPECT_EQ(Map->FullGraphScans(), 2) << "the mining itself never scans the whole grid";
+        EXPECT_GE(Map->GraphScans(), 6);
+    }
 }
 
 }  // namespace

@@ -33,7 +33,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/ui/InteractButton.h"
 #include "support/GameSceneTest.h"
-#include "support/Pilot.h"
+#include "support/game/Pilot.h"
 
 using namespace game;
 using testsupport::LogCapture;

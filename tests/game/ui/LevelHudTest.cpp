@@ -32,7 +32,7 @@
 #include "game/ui/LocalizationText.h"
 #include "game/ui/MoneyPanel.h"
 #include "support/GameTestSupport.h"
-#include "support/Pilot.h"
+#include "support/game/Pilot.h"
 
 using namespace eng;
 

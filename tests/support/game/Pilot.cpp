@@ -1,4 +1,4 @@
-#include "support/Pilot.h"
+#include "support/game/Pilot.h"
 
 #include <stdexcept>
 

@@ -1,0 +1,2 @@
+#include "engine/core/Fine.h"
+#include "game/level/Stone.h"
