@@ -58,7 +58,7 @@ protected:
     }
 
     void Build(bool withPistol) {
-        LoadScene([&, withPistol](Scene& s) {
+        LoadScene([&](Scene& s) {
             auto& bind = s.CreateObject("Installer").AddComponent<BindInventory>();
             auto& holder = s.CreateObject("WeaponHolder");
             auto& pickaxe = s.Instantiate(Prefabs::Get("Pickaxe"), std::nullopt, std::nullopt, &holder.GetTransform());
