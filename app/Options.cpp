@@ -6,19 +6,29 @@
 #include <cstring>
 
 namespace {
-// "H,V,SECONDS;H,V,SECONDS...": each axis in [-1, 1], each duration above 0.
+// "H,V,SECONDS;H,V,SECONDS@X,Y;...": each axis in [-1, 1], each duration above 0; a step may begin
+// with a tap at the screen pixel X,Y (origin top left), each at least 0.
 bool ParseInputScript(const std::string& text, std::vector<eng::InputStep>& steps) {
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find(';', start);
         std::string step = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::optional<eng::Vector2> tap;
+        if (size_t at = step.find('@'); at != std::string::npos) {
+            float x = 0, y = 0;
+            char extra = 0;
+            if (std::sscanf(step.c_str() + at + 1, "%f,%f%c", &x, &y, &extra) != 2) return false;
+            if (!std::isfinite(x) || !std::isfinite(y) || !(x >= 0) || !(y >= 0)) return false;
+            tap = eng::Vector2{x, y};
+            step.erase(at);
+        }
         float h = 0, v = 0, seconds = 0;
         char extra = 0;
         if (std::sscanf(step.c_str(), "%f,%f,%f%c", &h, &v, &seconds, &extra) != 3) return false;
         // Comparisons let NaN through; infinity would hold a step for ever.
         if (!std::isfinite(h) || !std::isfinite(v) || !std::isfinite(seconds)) return false;
         if (h < -1 || h > 1 || v < -1 || v > 1 || !(seconds > 0)) return false;
-        steps.push_back({seconds, h, v});
+        steps.push_back({seconds, h, v, tap});
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -53,7 +63,7 @@ bool ParseNumber(const char* text, T& out) {
 
 const char* UsageText() {
     return "usage: cavebound [--headless] [--frames N] [--seed S] [--data-dir DIR] [--scene INDEX]\n"
-           "                 [--dump-map FILE] [--screenshot FILE] [--input H,V,SECONDS;...]\n"
+           "                 [--dump-map FILE] [--screenshot FILE] [--input H,V,SECONDS[@X,Y];...]\n"
            "                 [--keys KEY,SECONDS;...]\n"
            "  --headless         run without a window or sound, with a fixed frame time\n"
            "  --frames N         run N frames, then exit\n"
@@ -63,7 +73,8 @@ const char* UsageText() {
            "  --dump-map FILE    after the last frame, write the current cave as text (development)\n"
            "  --screenshot FILE  after the last frame, write it as a PNG\n"
            "  --input STEPS      hold the movement axes at H,V for SECONDS, step after step, from the\n"
-           "                     first frame on (scripted play for tests), e.g. 1,0,3;0,-1,2\n"
+           "                     first frame on (scripted play for tests), e.g. 1,0,3;0,-1,2; a step\n"
+           "                     ending in @X,Y begins with a tap at that pixel (from the top left)\n"
            "  --keys PRESSES     press the number key KEY (1, 2 or 3: a weapon slot) SECONDS after the\n"
            "                     first frame, press after press (scripted play for tests), e.g. 1,0.5;2,4\n";
 }
@@ -131,7 +142,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             const char* v = value("--input");
             if (!v) return std::nullopt;
             if (!ParseInputScript(v, o.InputScript)) {
-                error = "--input takes steps H,V,SECONDS separated by ';' (axes in -1..1, seconds above 0), not \"" +
+                error = "--input takes steps H,V,SECONDS[@X,Y] separated by ';' (axes in -1..1, seconds above 0, "
+                        "tap pixels at least 0), not \"" +
                         std::string(v) + "\"";
                 return std::nullopt;
             }

@@ -10,12 +10,14 @@
 #include "game/level/MapGenerator.h"
 #include "game/level/MapText.h"
 #include "game/scenes/Scenes.h"
+#include "game/weapons/EffectPrefabs.h"
 #include "game/weapons/WeaponPrefabs.h"
 
 namespace game {
 
 void RegisterGame() {
     RegisterWeaponPrefabs();
+    RegisterEffectPrefabs();
     // Before the chain of levels is read: the levels name the enemy templates.
     RegisterEnemyPrefabs();
     RegisterScenes();

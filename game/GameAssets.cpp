@@ -26,6 +26,9 @@
 #include "game/player/PlayerData.h"
 #include "game/scenes/Scenes.h"
 #include "game/ui/LocalizationManager.h"
+#include "game/skills/ActiveAbility.h"
+#include "game/weapons/ExplosionTemplate.h"
+#include "game/weapons/FireFieldTemplate.h"
 #include "game/weapons/WeaponPrefabs.h"
 #include "game/weapons/WeaponTemplate.h"
 
@@ -36,8 +39,9 @@ namespace {
 using eng::AssetError;
 
 // The physics layers the game's code puts objects on or asks about by name.
-constexpr const char* LayersTheGameUses[] = {"Player", "Enemy",    "Walls",      "PlayerBullet", "EnemyBullet",
-                                              "Loot",   "Obstacle", "PlayerZone", "PlayerWeapon"};
+constexpr const char* LayersTheGameUses[] = {"Player",   "Enemy",      "Walls",        "PlayerBullet",
+                                              "EnemyBullet", "Loot",  "Obstacle",     "PlayerZone",
+                                              "PlayerWeapon", "Effects"};
 
 void CheckLayers(const std::string& file) {
     eng::PhysicsLayers::Load();
@@ -94,6 +98,10 @@ void CheckPaletteSprites(const LevelPalette& p, const std::string& file) {
     list("_crystalls", p.Crystalls());
 }
 
+void CheckAbility(const ActiveAbility& ability, const std::string& file) {
+    if (!ability.AbilityIcon().empty()) RequireSprite(file, "AbilityIcon", ability.AbilityIcon());
+}
+
 void CheckLevel(const LevelSettings& level, const std::string& file) {
     level.CheckTemplates();
     RequireScene(file, "_levelBuildId", level.LevelBuildId());
@@ -138,6 +146,9 @@ void RegisterGameAssets(eng::AssetCatalog& catalog) {
         .File<WeaponsItemsDatabase>(std::string(WeaponsItemsDatabase::DefaultAsset) + ".json")
         .Folder<WeaponTemplate>("weapons/templates")
         .Check("weapons/templates", ValidateWeaponData)  // records name existing templates
+        .File<ExplosionTemplate>(std::string(ExplosionTemplate::DefaultAsset) + ".json")
+        .File<FireFieldTemplate>(std::string(FireFieldTemplate::DefaultAsset) + ".json")
+        .Folder<ActiveAbility>("abilities", CheckAbility)
         .Folder<PlayerData>("characters")
         // Bullet patterns: each record reads and checks the grid text it names.
         .Folder("patterns", ".txt", [](const std::string& file) { eng::Assets::ReadText(file); })

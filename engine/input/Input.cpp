@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <utility>
 
 #include "engine/core/GameLoop.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,8 @@ struct State {
     Vector2 scripted{};
     std::deque<KeyPress> keyScript;
     double keyScriptElapsed = 0;
+    bool stepBegun = false;  // the front step's tap, if any, was pressed
+    bool tapHeld = false;
     Connection inputPhase;
 };
 
@@ -133,10 +136,12 @@ Event<int>& Input::PointerReleased() {
 
 void Input::PlayScript(std::vector<InputStep> steps) {
     auto& s = S();
+    if (std::exchange(s.tapHeld, false)) PointerUp(ScriptPointerId);
     s.script.assign(steps.begin(), steps.end());
     s.scriptRunning = true;
     s.stepElapsed = 0;
     s.scripted = {};
+    s.stepBegun = false;
     if (!s.inputPhase.Connected()) s.inputPhase = GameLoop::InputPhase().Add([] { RunScriptFrame(); });
 }
 
@@ -152,6 +157,7 @@ bool Input::IsKeyScriptRunning() { return !S().keyScript.empty(); }
 
 void Input::StopScript() {
     auto& s = S();
+    if (std::exchange(s.tapHeld, false)) PointerUp(ScriptPointerId);
     s.script.clear();
     s.scriptRunning = false;
     s.scripted = {};
@@ -172,17 +178,24 @@ void Input::RunScriptFrame() {
         s.keyScriptElapsed += Time::UnscaledDeltaTime();
     }
     if (!s.scriptRunning) return;
+    if (std::exchange(s.tapHeld, false)) PointerUp(ScriptPointerId);
     // This frame shows the step that holds the script's clock; the clock then moves on by the frame.
     while (!s.script.empty() && s.stepElapsed + epsilon >= s.script.front().Duration) {
         s.stepElapsed -= std::max(0.0f, s.script.front().Duration);
         if (s.stepElapsed < 0) s.stepElapsed = 0;
         s.script.pop_front();
+        s.stepBegun = false;
     }
     if (s.script.empty()) {
         StopScript();
         return;
     }
     s.scripted = {Clamp1(s.script.front().Horizontal), Clamp1(s.script.front().Vertical)};
+    if (!std::exchange(s.stepBegun, true))
+        if (const auto& tap = s.script.front().Tap) {
+            s.tapHeld = true;
+            PointerDown(ScriptPointerId, *tap);
+        }
     s.stepElapsed += Time::UnscaledDeltaTime();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,18 @@ inline constexpr int KeyCount = static_cast<int>(Key::Alpha3) + 1;
 
 enum class Axis { Horizontal, Vertical };
 
-// One step of scripted input: hold these axis values for `Duration` seconds of real time.
+// One step of scripted input: hold these axis values for `Duration` seconds of real time. With a tap,
+// the step begins with a press at that screen point (pixels, origin top left, as pointers give them),
+// released on the next frame.
 struct InputStep {
+    InputStep() = default;
+    InputStep(float duration, float horizontal, float vertical, std::optional<Vector2> tap = std::nullopt)
+        : Duration(duration), Horizontal(horizontal), Vertical(vertical), Tap(tap) {}
+
     float Duration = 0;
     float Horizontal = 0;
     float Vertical = 0;
+    std::optional<Vector2> Tap;
 };
 
 // One scripted key press: the key goes down and up again `At` seconds of real time after the script
@@ -67,8 +75,8 @@ public:
     static Event<int, Vector2>& PointerMoved();
     static Event<int>& PointerReleased();
 
-    // Plays timed axis values, one step after another, from the next frame's input phase on; the axes
-    // fall back to 0 when the script ends. A new script replaces a running one.
+    // Plays timed axis values and taps, one step after another, from the next frame's input phase on;
+    // the axes fall back to 0 when the script ends. A new script replaces a running one.
     static void PlayScript(std::vector<InputStep> steps);
     static void StopScript();
     static bool IsScriptRunning();
@@ -76,6 +84,8 @@ public:
     // a new key script replaces a running one.
     static void PlayKeyScript(std::vector<KeyPress> presses);
     static bool IsKeyScriptRunning();
+    // The pointer id of the script's taps.
+    static constexpr int ScriptPointerId = 90;
 
     // Releases keys, stick and pointers, ends the script and drops the filter (tests, scene resets).
     static void Reset();

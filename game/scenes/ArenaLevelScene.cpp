@@ -23,6 +23,7 @@
 #include "game/scenes/LevelExitObjects.h"
 #include "game/scenes/LevelSceneParts.h"
 #include "game/ui/LocalizationManager.h"
+#include "game/weapons/EffectPrefabs.h"
 #include "game/weapons/WeaponPrefabs.h"
 
 namespace game {
@@ -83,6 +84,7 @@ ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const ArenaLevelSettings& s
     PlayerBuildSettings player;
     player.ArrowsPool = AddPlayerBulletPools(scene).Bullets;
     player.FloatingCredits = o.Hud.CreditsPanel;
+    player.ExplosionsPool = &AddExplosionsPool(scene);
     o.Player = BuildPlayer(scene, player);
     o.Player.Root->GetTransform().SetPosition(Arena::WorldPoint(o.Layout->PlayerStart));
 

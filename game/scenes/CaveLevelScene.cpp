@@ -37,6 +37,7 @@
 #include "game/scenes/PlayerBuilder.h"
 #include "game/scenes/Scenes.h"
 #include "game/ui/LocalizationManager.h"
+#include "game/weapons/EffectPrefabs.h"
 #include "game/weapons/WeaponPrefabs.h"
 
 namespace game {
@@ -89,6 +90,7 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     auto* enemyHits = &pools.CreateChild("EnemyBulletHits")
                            .AddComponent<EffectsPool>(eng::Prefabs::Get(WeaponPrefabNames::BulletHit), EnemyBulletHitsCount);
     o.EnemyBullets = &AddEnemyBulletPool(scene, enemyHits, EnemyBulletsCount);
+    o.Explosions = &AddExplosionsPool(scene);
     o.Spawner = &scene.CreateObject("EnemySpawner")
                      .AddComponent<EnemySpawner>(EnemySpawner::Settings{o.BloodEffects, o.EnemyBullets});
 
@@ -162,6 +164,7 @@ void BuildCaveLevelScene(eng::Scene& scene) {
     player.Root = cave.PlayerStart;
     player.ArrowsPool = AddPlayerBulletPools(scene).Bullets;
     player.FloatingCredits = cave.Hud.CreditsPanel;
+    player.ExplosionsPool = cave.Explosions;
     BuildPlayer(scene, player);
     cave.Camera->GetGameObject().SetActive(false);
 }

@@ -45,6 +45,7 @@ struct CaveLevelObjects {
     EffectsPool* StoneEffects = nullptr;
     EffectsPool* BloodEffects = nullptr;
     BulletsPool* EnemyBullets = nullptr;
+    EffectsPool* Explosions = nullptr;  // the exploding-bullets perk's
     LootPool* Loot = nullptr;
     eng::Tilemap* FloorTiles = nullptr;
     FloorFill* Floor = nullptr;

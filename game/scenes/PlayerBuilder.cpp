@@ -33,6 +33,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerWeaponHolder.h"
 #include "game/player/PlayersMoney.h"
+#include "game/scenes/AbilityObjects.h"
 #include "game/skills/ActiveAbilities.h"
 #include "game/skills/PlayerSkills.h"
 #include "game/weapons/BulletModifiers.h"
@@ -196,10 +197,17 @@ PlayerObjects BuildPlayer(eng::Scene& scene, const PlayerBuildSettings& settings
     money.FloatingPanel = settings.FloatingCredits;
     p.Money = &root.AddComponent<PlayersMoney>(money);
     auto& skills = root.AddComponent<PlayerSkills>();
-    auto& modifiers = root.AddComponent<BulletModifiers>();
+    BulletModifiers::Settings perks;
+    perks.ExplosionsPool = settings.ExplosionsPool;
+    auto& modifiers = root.AddComponent<BulletModifiers>(perks);
     PlayerData* runData = settings.RunData ? settings.RunData : &Assets::Get<PlayerData>("characters/RunData");
     p.Player = &root.AddComponent<Player>(Player::Settings{settings.LoadWeapons, runData, p.HolePointer});
-    auto& abilities = root.AddComponent<ActiveAbilities>(ActiveAbilities::Settings{p.Player});
+    // The abilities turn with the body: the dynamite flies, and the whip lashes, the way it faces.
+    auto& abilityObject = Child(body, "Abilities", ChestHeight);
+    AbilityObjects abilityParts = BuildAbilityObjects(abilityObject);
+    auto& abilities = abilityObject.AddComponent<ActiveAbilities>(
+        ActiveAbilities::Settings{p.Player, nullptr, abilityParts.Dynamit, abilityParts.Whip});
+    p.Abilities = &abilities;
 
     p.FollowCamera = &followObject.AddComponent<FollowCamera>(
         FollowCamera::Settings{&root.GetTransform(), &impulse, &targetCamera, &deathCamera});

@@ -11,8 +11,10 @@ class Vignette;
 
 namespace game {
 
+class ActiveAbilities;
 class BulletsPool;
 class CreditsFloatingPanel;
+class EffectsPool;
 class Crosshair;
 class FollowCamera;
 class GunFieldOfView;
@@ -42,6 +44,7 @@ struct PlayerObjects {
     game::HolePointer* HolePointer = nullptr;
     game::FollowCamera* FollowCamera = nullptr;
     game::Crosshair* Crosshair = nullptr;
+    game::ActiveAbilities* Abilities = nullptr;
     eng::Vignette* Volume = nullptr;
     game::PlayerInstaller* Installer = nullptr;
 };
@@ -56,6 +59,8 @@ struct PlayerBuildSettings {
     std::string PickaxePrefab = WeaponPrefabNames::Pickaxe;
     // The player's bullets; may be set later with Inventory::SetArrowsPool.
     BulletsPool* ArrowsPool = nullptr;
+    // The explosions of the exploding-bullets perk; null: the perk's bullets do not explode.
+    EffectsPool* ExplosionsPool = nullptr;
     // The counter that floats up when a credit is picked up; null: none.
     CreditsFloatingPanel* FloatingCredits = nullptr;
 };

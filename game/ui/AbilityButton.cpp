@@ -14,7 +14,7 @@ void AbilityButton::Start() {
     GetGameObject().SetActive(hasAbility);
     if (!hasAbility) return;
     _button = GetComponent<eng::Button>();
-    const std::string& icon = _activeAbilities->Ability()->Icon;
+    const std::string& icon = _activeAbilities->Ability()->AbilityIcon();
     if (const eng::Sprite* sprite = icon.empty() ? nullptr : eng::SpriteLibrary::Find(icon); sprite && _settings.AbilityIcon)
         _settings.AbilityIcon->SetSprite(sprite);
     // A charge raised before this moment is not heard: the button starts as the scene made it.

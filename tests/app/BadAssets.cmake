@@ -80,3 +80,11 @@ bad_copy(store_point_without_item shop/Merchant.json REPLACE ", \"shop/items/Wea
   "shop/Merchant.json: field 'StoreItems': needs an item template for every store point: 4 points, 3 templates")
 bad_copy(stand_off_the_shop_floor shop/Merchant.json REPLACE "\\[8, 3\\]" "[8, 30]"
   "shop/Merchant.json: field 'StorePoints[3]': lies outside the floor of levels/arenas/Shop")
+bad_copy(free_ability abilities/MinerAbility.json REPLACE "\"ReloadValue\": 10" "\"ReloadValue\": 0"
+  "abilities/MinerAbility.json: field 'ReloadValue': must be at least 1, not 0")
+bad_copy(ability_icon_missing abilities/CowboyAbility.json REPLACE "ability_whip" "ability_lasso"
+  "abilities/CowboyAbility.json: field 'AbilityIcon': no sprite named \"ability_lasso\"")
+bad_copy(fire_field_without_flames effects/FireField.json REPLACE "\"Elements\": \\[" "\"Elements\": [], \"Unused\": ["
+  "effects/FireField.json: field 'Elements': needs at least one flame")
+bad_copy(explosion_on_unknown_layer effects/Explosion.json REPLACE "\"Walls\"" "\"Wall\""
+  "effects/Explosion.json: field 'DamageLayers[1]': no layer named \"Wall\"")

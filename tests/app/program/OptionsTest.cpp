@@ -30,6 +30,12 @@ TEST(Options, BadValuesAreRefusedWithAMessage) {
         {{"--input", "0,0,infinity"}, "--input takes steps"},
         {{"--input", "0,0,0"}, "--input takes steps"},
         {{"--input", "2,0,1"}, "--input takes steps"},
+        {{"--input", "0,0,1@1220,650;1,0,2"}, ""},
+        {{"--input", "0,0,1@1220"}, "--input takes steps"},
+        {{"--input", "0,0,1@-1,5"}, "--input takes steps"},
+        {{"--input", "0,0,1@nan,5"}, "--input takes steps"},
+        {{"--input", "0,0,1@5,5x"}, "--input takes steps"},
+        {{"--input", "@5,5"}, "--input takes steps"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--data-dir", "saves"}, ""},
         {{"--data-dir"}, "--data-dir needs a value"},
@@ -63,6 +69,20 @@ TEST(Options, AnInputScriptKeepsItsStepsInOrder) {
     ASSERT_EQ(options->InputScript.size(), 2u);
     EXPECT_FLOAT_EQ(options->InputScript[0].Duration, 3);
     EXPECT_FLOAT_EQ(options->InputScript[1].Vertical, -0.5f);
+    EXPECT_FALSE(options->InputScript[0].Tap.has_value());
+}
+
+TEST(Options, AStepMayBeginWithATap) {
+    std::string error;
+    auto options = Parse({"--input", "0,0,0.5;0.5,1,2@1200.5,640"}, error);
+    ASSERT_TRUE(options.has_value()) << error;
+    ASSERT_EQ(options->InputScript.size(), 2u);
+    EXPECT_FALSE(options->InputScript[0].Tap.has_value());
+    ASSERT_TRUE(options->InputScript[1].Tap.has_value());
+    EXPECT_FLOAT_EQ(options->InputScript[1].Tap->x, 1200.5f);
+    EXPECT_FLOAT_EQ(options->InputScript[1].Tap->y, 640);
+    EXPECT_FLOAT_EQ(options->InputScript[1].Duration, 2);
+    EXPECT_FLOAT_EQ(options->InputScript[1].Vertical, 1);
 }
 
 TEST(Options, AKeyScriptNamesTheNumberKeys) {

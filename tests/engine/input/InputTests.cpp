@@ -135,6 +135,39 @@ TEST_F(InputTest, ScriptedKeyPressesComeInTimeOrderOnRealTime) {
     c.Remove();
 }
 
+TEST_F(InputTest, AScriptedTapPressesAsItsStepBeginsAndReleasesOnTheNextFrame) {
+    std::vector<std::string> trace;
+    auto pressed = Input::PointerPressed().Add([&](int id, Vector2 p) {
+        trace.push_back("down " + std::to_string(id) + " " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
+    });
+    auto released = Input::PointerReleased().Add([&](int id) { trace.push_back("up " + std::to_string(id)); });
+    Input::PlayScript({{0.2f, 1, 0, Vector2{10, 20}}, {0.3f, 0, 0}, {0.2f, 0, 1, Vector2{30, 40}}});
+    const std::string id = std::to_string(Input::ScriptPointerId);
+    std::vector<std::vector<std::string>> frames;
+    for (int i = 0; i < 8; ++i) {
+        trace.clear();
+        clock.Frames(1);
+        frames.push_back(trace);
+    }
+    using Frame = std::vector<std::string>;
+    EXPECT_EQ(frames[0], (Frame{"down " + id + " 10,20"}));
+    EXPECT_EQ(frames[1], (Frame{"up " + id}));
+    EXPECT_EQ(frames[2], Frame{});
+    EXPECT_EQ(frames[4], Frame{});
+    EXPECT_EQ(frames[5], (Frame{"down " + id + " 30,40"})) << "the third step begins at 0.5 s";
+    EXPECT_EQ(frames[6], (Frame{"up " + id}));
+    EXPECT_EQ(frames[7], Frame{});
+
+    // A script replaced or stopped while its tap is held lets go of it.
+    Input::PlayScript({{1, 0, 0, Vector2{5, 5}}});
+    clock.Frames(1);
+    trace.clear();
+    Input::StopScript();
+    EXPECT_EQ(trace, (Frame{"up " + id}));
+    pressed.Remove();
+    released.Remove();
+}
+
 TEST_F(InputTest, FloatingStickDragClampAndRelease) {
     OnScreenJoystick::Settings s;
     s.Radius = 80;

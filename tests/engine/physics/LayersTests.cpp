@@ -33,7 +33,7 @@ TEST(PhysicsLayers, MasksByName) {
     int player = LayerMask::NameToLayer("Player"), walls = LayerMask::NameToLayer("Walls");
     EXPECT_EQ(LayerMask::GetMask({"Player", "Walls"}), (1 << player) | (1 << walls));
     EXPECT_EQ(LayerMask::LayerToName(walls), "Walls");
-    EXPECT_EQ(LayerMask::LayerToName(15), "");
+    EXPECT_EQ(LayerMask::LayerToName(16), "") << "past the table";
     std::vector<std::string> logged;
     int id = Log::AddListener([&](LogLevel, const std::string& m) { logged.push_back(m); });
     EXPECT_EQ(LayerMask::GetMask({"Walls", "Nowhere"}), 1 << walls);

@@ -27,8 +27,10 @@
 #include "game/level/EnemySpawner.h"
 #include "game/level/LevelTransition.h"
 #include "game/loot/EnemyLoot.h"
+#include "game/player/PlayerData.h"
 #include "game/player/PlayerHealth.h"
 #include "game/skills/ActiveAbilities.h"
+#include "game/skills/ActiveAbility.h"
 #include "game/steering/EnemyRotation.h"
 #include "game/steering/TargetDetector.h"
 #include "game/weapons/DamageAnimation.h"
@@ -142,7 +144,10 @@ protected:
             health.VampirismChance = 1;
             Player = &player.AddComponent<game::PlayerHealth>(health);
             Player->Vampirism = true;
-            Abilities = &player.AddComponent<game::ActiveAbilities>();
+            AbilityRunData.Ability = &Ability;
+            game::ActiveAbilities::Settings abilities;
+            abilities.RunData = &AbilityRunData;
+            Abilities = &player.AddComponent<game::ActiveAbilities>(abilities);
             Blood = &s.CreateObject("Blood").AddComponent<game::EffectsPool>(
                 eng::Prefabs::Get(game::EnemyPrefabNames::BloodSplash), pools.Blood);
             Loot = &s.CreateObject("Loot").AddComponent<game::LootPool>(eng::Prefabs::Get("RecordingLoot"), pools.Loot);
@@ -160,6 +165,7 @@ protected:
         });
         RecordingLoot::Counter = Counter;
         RunFrames(1);  // creation steps: the pools fill, the player's hit points are set
+        Abilities->SetReloadProgress(0);  // the level's full charge spent, so that hits show in it
     }
 
     // Made through the container at `at`, then handed the pools, as the factory does.
@@ -199,6 +205,8 @@ protected:
     game::LevelTransition* Hole = nullptr;
     game::EnemiesCounter* Counter = nullptr;
     game::PlayerHealth* Player = nullptr;
+    game::ActiveAbility Ability{"MinerAbility", 10};
+    game::PlayerData AbilityRunData;
     game::ActiveAbilities* Abilities = nullptr;
     game::EffectsPool* Blood = nullptr;
     game::LootPool* Loot = nullptr;

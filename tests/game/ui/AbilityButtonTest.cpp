@@ -21,7 +21,7 @@ namespace {
 // The level's player as the scene builder makes it, and the interface's ability button.
 class AbilityButtonTest : public testsupport::SceneTest {
 protected:
-    game::ActiveAbility ability;
+    game::ActiveAbility ability{"MinerAbility", 10, "loot_credit"};
     game::PlayerData runData;
     game::ActiveAbilities* abilities = nullptr;
     game::AbilityButton* abilityButton = nullptr;
@@ -31,9 +31,6 @@ protected:
     void SetUp() override {
         SceneTest::SetUp();
         game::RegisterGame();
-        ability.MethodName = "MinerAbility";
-        ability.Charge = 10;
-        ability.Icon = "loot_credit";
         runData.CurrentHP = runData.MaxHP = 10;
     }
     void TearDown() override {
