@@ -24,6 +24,8 @@
 #include "game/loot/WeaponLoot.h"
 #include "game/loot/WeaponsItemsDatabase.h"
 #include "game/player/PlayerData.h"
+#include "game/skills/Bonus.h"
+#include "game/skills/BonusesDatabase.h"
 #include "game/scenes/Scenes.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/skills/ActiveAbility.h"
@@ -126,6 +128,16 @@ void CheckMerchant(const MerchantStock& stock, const std::string& file) {
         place("StorePoints[" + std::to_string(i) + "]", stock.StorePoints[i]);
 }
 
+// A card shows its bonus's name and description by key: both in every language shipped.
+void CheckBonusTexts(const Bonus& bonus, const std::string& file) {
+    const eng::TranslationSource& texts = eng::Localization::Shared().Source();
+    for (const std::string& language : texts.Languages())
+        for (const char* suffix : {"Name", "Description"})
+            if (!texts.Find(language, bonus.SkillName() + suffix))
+                throw AssetError(file, "SkillName", "no '" + language + "' text for the key \"" + bonus.SkillName() +
+                                                        suffix + "\"");
+}
+
 }  // namespace
 
 void RegisterGameAssets(eng::AssetCatalog& catalog) {
@@ -149,6 +161,8 @@ void RegisterGameAssets(eng::AssetCatalog& catalog) {
         .File<ExplosionTemplate>(std::string(ExplosionTemplate::DefaultAsset) + ".json")
         .File<FireFieldTemplate>(std::string(FireFieldTemplate::DefaultAsset) + ".json")
         .Folder<ActiveAbility>("abilities", CheckAbility)
+        .Folder<Bonus>("skills/bonuses", CheckBonusTexts)
+        .File<BonusesDatabase>(std::string(BonusesDatabase::DefaultAsset) + ".json")
         .Folder<PlayerData>("characters")
         // Bullet patterns: each record reads and checks the grid text it names.
         .Folder("patterns", ".txt", [](const std::string& file) { eng::Assets::ReadText(file); })

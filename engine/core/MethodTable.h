@@ -22,6 +22,9 @@ class MethodTable final : public MethodTableBase {
 public:
     using Method = void (T::*)();
     MethodTable(std::initializer_list<std::pair<const std::string, Method>> methods) : _methods(methods) {}
+    // From a list built elsewhere (a class's own table of named methods with more to say about each).
+    template <class It>
+    MethodTable(It first, It last) : _methods(first, last) {}
 
     bool Has(const std::string& name) const override { return _methods.contains(name); }
     bool Call(Component& target, const std::string& name) const override {

@@ -9,6 +9,7 @@
 #include "game/player/PlayerWeaponHolder.h"
 #include "game/player/PlayersMoney.h"
 #include "game/skills/ActiveAbilities.h"
+#include "game/skills/BonusFlags.h"
 #include "game/skills/PlayerSkills.h"
 #include "game/weapons/BulletModifiers.h"
 #include "game/weapons/Crosshair.h"
@@ -27,6 +28,8 @@ void PlayerInstaller::InstallBindings(eng::Container& container) {
     BindIfLinked(container, _links._followCamera);
     BindIfLinked(container, _links._crosshair);
     BindIfLinked(container, _links._activeAbilities);
+    // The level's one set of skill flags, for the skills that set them and the parts that read them.
+    container.BindLazySingle<BonusFlags>();
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@ class FollowCamera;
 class Crosshair;
 class ActiveAbilities;
 
-// Binds the player's services.
+// Binds the player's services, and makes the level's bonus flags.
 class PlayerInstaller : public eng::MonoInstaller {
 public:
     struct Links {

@@ -30,7 +30,7 @@ Player* SpinningExit::Leave(PlayerInteractionZone& interactionZone, int extraMon
     if (_movement) _movement->SetEnabled(false);
     if (_playerInteractionZone) _playerInteractionZone->SetEnabled(false);
     if (_followCamera) _followCamera->ZoomOnPlayer();
-    if (_playersMoney && _playersMoney->AddExtraMoneyOnLevelEnd) _playersMoney->AddMoney(extraMoney);
+    if (_playersMoney) _playersMoney->AddMoneyOnLevelEnd(extraMoney);
     return player;
 }
 

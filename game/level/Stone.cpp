@@ -113,11 +113,9 @@ void Stone::Break() {
     _broken = true;
     Destroyed.Raise();
     if (_settings.RedrawTiles && _map) _map->RedrawNearestTiles(_mapPosition);
+    // What mining gives is the player's business: the money first, then the guns and the rage.
     if (_playersMoney) _playersMoney->AddMoneyOnMine();
-    if (_weaponHolder) {
-        if (_weaponHolder->ExtraAmmoOnMine) _weaponHolder->AddExtraAmmo(1);
-        if (_weaponHolder->StoneRage) _weaponHolder->StartStoneRage();
-    }
+    if (_weaponHolder) _weaponHolder->OnStoneBroken();
     if (HasCrystall() && _lootPool)
         if (auto* dropper = GetComponent<LootDropper>()) dropper->DropItem(*_lootPool);
     GetScene().Destroy(GetGameObject());

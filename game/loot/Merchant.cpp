@@ -12,9 +12,9 @@
 
 namespace game {
 
-void Merchant::Construct(Inventory* playerInventory, PlayersMoney* playersMoney) {
+void Merchant::Construct(Inventory* playerInventory, BonusFlags* bonusFlags) {
     _playerInventory = playerInventory;
-    _playersMoney = playersMoney;
+    _bonusFlags = bonusFlags;
 }
 
 void Merchant::Start() {
@@ -26,15 +26,14 @@ void Merchant::PlayBuySound() {
     if (_audioSource) _audioSource->PlayOneShot(_settings.BuySound);
 }
 
-bool Merchant::Discount() const { return _playersMoney && _playersMoney->Discount; }
-
 eng::Routine Merchant::InitStoreItemsWithDelay() {
     co_await eng::WaitForSeconds(StockingDelay);
     const size_t points = std::min(_settings.StorePoints.size(), _settings.StoreItems.size());
     if (points < _settings.StorePoints.size())
         eng::Log::Error("the merchant has " + std::to_string(_settings.StoreItems.size()) + " item templates for " +
                         std::to_string(_settings.StorePoints.size()) + " store points; the rest stay empty");
-    const bool discount = Discount();
+    // Prices are fixed now: a discount gained later in the level changes none of them.
+    const bool discount = BonusFlags::OrDefaults(_bonusFlags).Discount;
     for (size_t i = 0; i < points; ++i) {
         eng::GameObject& copy = GetScene().Instantiate(_settings.StoreItems[i], _settings.StorePoints[i], eng::Vector3{});
         auto* item = copy.GetComponent<StoreItem>();

@@ -8,7 +8,7 @@
 #include "engine/core/Routine.h"
 // Complete types for the injection of Construct.
 #include "game/player/Inventory.h"
-#include "game/player/PlayersMoney.h"
+#include "game/skills/BonusFlags.h"
 
 namespace eng {
 class AudioClip;
@@ -37,8 +37,9 @@ public:
 
     explicit Merchant(Settings settings) : _settings(std::move(settings)) {}
 
-    // A scene without a player's inventory or money offers weapons from the whole database, full price.
-    void Construct(Inventory* playerInventory, PlayersMoney* playersMoney);
+    // A scene without a player's inventory or skill flags offers weapons from the whole database, full
+    // price.
+    void Construct(Inventory* playerInventory, BonusFlags* bonusFlags);
 
     void PlayBuySound();
     // The items on sale, in store-point order (an emptied stand is left out).
@@ -50,11 +51,10 @@ protected:
 
 private:
     eng::Routine InitStoreItemsWithDelay();
-    bool Discount() const;
 
     Settings _settings;
     Inventory* _playerInventory = nullptr;  // scene services outlive the merchant
-    PlayersMoney* _playersMoney = nullptr;
+    BonusFlags* _bonusFlags = nullptr;      // the discount skill
     eng::AudioSource* _audioSource = nullptr;
     std::vector<eng::Ref<StoreItem>> _stock;
     bool _stocked = false;

@@ -49,7 +49,7 @@ void Player::Start() {
         if (record) _inventory->TakeWeapon(record->WeaponPrefab, record->Bullets());
     // Bonuses chosen once were applied when chosen; the others are re-applied every level.
     for (Bonus* bonus : data->ActiveBonuses)
-        if (bonus && !bonus->ApplyOnce && _playerSkills) _playerSkills->Invoke(bonus->SkillName, 0);
+        if (bonus && !bonus->ApplyOnce() && _playerSkills) _playerSkills->Invoke(bonus->SkillName(), 0);
     _health->SetMaxHp(data->MaxHP);
     _health->SetHP(data->CurrentHP);
     // The money panel reads it a moment after the start; no event here.

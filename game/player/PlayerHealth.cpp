@@ -13,6 +13,7 @@
 #include "game/frame/FollowCamera.h"
 #include "game/player/PlayerDeath.h"
 #include "game/player/PlayerWeaponHolder.h"
+#include "game/skills/BonusFlags.h"
 #include "game/weapons/DamageAnimation.h"
 
 namespace game {
@@ -30,10 +31,13 @@ PlayerHealth::PlayerHealth(Settings settings)
       _colorAnimation(settings.ColorAnimation),
       _mysteriousStranger(settings.MysteriousStranger) {}
 
-void PlayerHealth::Construct(FollowCamera* followCamera, PlayerWeaponHolder* weaponHolder) {
+void PlayerHealth::Construct(FollowCamera* followCamera, PlayerWeaponHolder* weaponHolder, BonusFlags* bonusFlags) {
     _followCamera = followCamera;
     _weaponHolder = weaponHolder;
+    _bonusFlags = bonusFlags;
 }
+
+const BonusFlags& PlayerHealth::Flags() const { return BonusFlags::OrDefaults(_bonusFlags); }
 
 void PlayerHealth::Start() {
     // Otherwise the hit points come from the run data when the level starts.
@@ -73,7 +77,7 @@ void PlayerHealth::TakeDamage(int damage, DamageType damageType) {
 }
 
 void PlayerHealth::TakeHit(int damage) {
-    if (AddAmmoOnDamage && _settings.AmmoOnDamageChance > eng::Random::Value() && _weaponHolder)
+    if (Flags().AddAmmoOnDamage && _settings.AmmoOnDamageChance > eng::Random::Value() && _weaponHolder)
         _weaponHolder->AddAmmoToEquippedGun(AmmoOnDamagePercent);
     SpawnStranger();
     if (auto* audio = _entityAudio.Get()) audio->PlayRandomHitSound();
@@ -88,7 +92,7 @@ void PlayerHealth::TakeHit(int damage) {
 }
 
 void PlayerHealth::SpawnStranger() {
-    if (!SpawnMysteriousStranger) return;
+    if (!Flags().SpawnMysteriousStranger) return;
     if (_settings.MysteriousStrangerSpawnChance <= eng::Random::Value()) return;
     // Until companions exist no scene gives the player a stranger to call.
     eng::GameObject* stranger = _mysteriousStranger.Get();
@@ -128,13 +132,13 @@ void PlayerHealth::SetEffectOnDamage(DamageType damageType) {
 void PlayerHealth::TakeHeal(int heal) {
     // Nothing brings the dead back; their bar stays at 0.
     if (_dead) return;
-    _hp = ClampToBounds(ClampOrLow(_hp + heal + ExtraHpOnHeal, 0, _maxHp));
+    _hp = ClampToBounds(ClampOrLow(_hp + heal + Flags().ExtraHpOnHeal, 0, _maxHp));
     RaiseHpChanged();
     RaiseHpChanged();
 }
 
 void PlayerHealth::TryToStealEnemyHealth() {
-    if (!Vampirism || _dead) return;
+    if (!Flags().Vampirism || _dead) return;
     if (_settings.VampirismChance <= eng::Random::Value()) return;
     _hp = ClampToBounds(_hp + 1);
     HpChanged.Raise(_hp, _maxHp);

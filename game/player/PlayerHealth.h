@@ -7,6 +7,7 @@
 // Complete types for the injection of Construct.
 #include "game/frame/FollowCamera.h"
 #include "game/player/PlayerWeaponHolder.h"
+#include "game/skills/BonusFlags.h"  // complete, for the injection of Construct
 
 namespace eng {
 class Animator;
@@ -47,16 +48,10 @@ public:
     PlayerHealth() : PlayerHealth(Settings{}) {}
     explicit PlayerHealth(Settings settings);
 
-    void Construct(FollowCamera* followCamera, PlayerWeaponHolder* weaponHolder);
+    void Construct(FollowCamera* followCamera, PlayerWeaponHolder* weaponHolder, BonusFlags* bonusFlags);
 
     eng::Event<int, int> HpChanged;  // (hp, maxHp)
     eng::Event<> PlayerDead;
-
-    // Skill state, set by the skills and read only here.
-    int ExtraHpOnHeal = 0;
-    bool AddAmmoOnDamage = false;         // a hit may refill part of the selected gun
-    bool Vampirism = false;               // an enemy's death may heal one point
-    bool SpawnMysteriousStranger = false;  // a hit may call the helping stranger
 
     int HP() const { return _hp; }
     // Clamps to the floor..MaxHp, then raises HpChanged once.
@@ -94,6 +89,7 @@ private:
     void Die();
     eng::Routine InvulnerabilityRoutine();
     void RaiseHpChanged();
+    const BonusFlags& Flags() const;
     // Clamps to floor..MaxHp; a maximum below the floor leaves the floor.
     int ClampToBounds(int hp) const;
 
@@ -101,6 +97,7 @@ private:
     int _maxHp = 0;
     FollowCamera* _followCamera = nullptr;
     PlayerWeaponHolder* _weaponHolder = nullptr;
+    BonusFlags* _bonusFlags = nullptr;  // the skills' extra heal, ammunition, vampirism and stranger
     eng::Ref<eng::Animator> _animator;
     eng::Ref<EntityAudio> _entityAudio;
     eng::Ref<DamageAnimation> _colorAnimation;

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "game/player/Inventory.h"
 #include "game/player/PlayerHealth.h"
+#include "game/skills/BonusFlags.h"
 #include "game/weapons/Gun.h"
 #include "game/weapons/GunFieldOfView.h"
 #include "game/weapons/Weapon.h"
@@ -21,11 +22,15 @@ PlayerWeaponHolder::PlayerWeaponHolder(Settings settings, Links links)
       _addAngleRight(links.AddAngleRight),
       _addAngleLeft(links.AddAngleLeft) {}
 
-void PlayerWeaponHolder::Construct(Inventory& inventory, BulletModifiers* bulletModifiers, PlayerHealth* health) {
+void PlayerWeaponHolder::Construct(Inventory& inventory, BulletModifiers* bulletModifiers, PlayerHealth* health,
+                                   BonusFlags* bonusFlags) {
     _inventory = &inventory;
     _bulletModifiers = bulletModifiers;
     _health = health;
+    _bonusFlags = bonusFlags;
 }
+
+const BonusFlags& PlayerWeaponHolder::Flags() const { return BonusFlags::OrDefaults(_bonusFlags); }
 
 void PlayerWeaponHolder::SetSensors(GunFieldOfView* enemies, GunFieldOfView* stones) {
     _gunFieldOfView = enemies;
@@ -51,11 +56,9 @@ void PlayerWeaponHolder::OnEnable() {
 void PlayerWeaponHolder::OnDisable() {
     for (eng::Transform* child : GetTransform().Children()) child->GetGameObject().SetActive(false);
     _weaponSelected.Remove();
-    // Switching the object off ends the rage's routine, so its bonus is taken back here.
+    // Switching the object off ends the rage's routine, so the rage ends here too.
     if (_stoneRageIsActive) {
         StopRoutine(_stoneRage);
-        RangeExtraDamage -= 1;
-        MeleeExtraDamage -= 1;
         _stoneRageIsActive = false;
     }
 }
@@ -119,8 +122,13 @@ void PlayerWeaponHolder::SetDefaultRotation() {
     _nextTimeToAttack = weapon ? weapon->AttackSpeed() : 1;
 }
 
+bool PlayerWeaponHolder::BiggerCollider() const { return Flags().BiggerCollider; }
+int PlayerWeaponHolder::RangeExtraDamage() const { return Flags().RangeExtraDamage + (_stoneRageIsActive ? 1 : 0); }
+int PlayerWeaponHolder::MeleeExtraDamage() const { return Flags().MeleeExtraDamage + (_stoneRageIsActive ? 1 : 0); }
+float PlayerWeaponHolder::SpreadThreshold() const { return Flags().SpreadThreshold; }
+
 int PlayerWeaponHolder::BandanaDamage() const {
-    if (!BandanaEquipped || !_health) return 0;
+    if (!Flags().BandanaEquipped || !_health) return 0;
     int hp = _health->HP();
     if (hp <= 0) return 0;
     return _health->MaxHp() / hp > 1 ? 1 : 0;
@@ -140,6 +148,11 @@ void PlayerWeaponHolder::AddAmmoToEquippedGun(float percent) {
     if (auto* gun = weapon ? weapon->GetGun() : nullptr) gun->RechargeAmmo(percent);
 }
 
+void PlayerWeaponHolder::OnStoneBroken() {
+    if (Flags().ExtraAmmoOnMine) AddExtraAmmo(1);
+    if (Flags().StoneRage) StartStoneRage();
+}
+
 void PlayerWeaponHolder::StartStoneRage() {
     if (_stoneRageIsActive) return;
     _stoneRage = StartRoutine(StoneRageRoutine());
@@ -147,11 +160,7 @@ void PlayerWeaponHolder::StartStoneRage() {
 
 eng::Routine PlayerWeaponHolder::StoneRageRoutine() {
     _stoneRageIsActive = true;
-    RangeExtraDamage += 1;
-    MeleeExtraDamage += 1;
     co_await eng::WaitForSeconds(StoneRageTime);
-    RangeExtraDamage -= 1;
-    MeleeExtraDamage -= 1;
     _stoneRageIsActive = false;
 }
 

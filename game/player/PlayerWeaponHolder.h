@@ -2,6 +2,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "game/weapons/WeaponHolder.h"
+#include "game/skills/BonusFlags.h"  // complete, for the injection of Construct
 
 namespace eng {
 class GameObject;
@@ -17,7 +18,7 @@ class PlayerHealth;
 // The player's weapon holder: carries the weapons (its object's children, placed by the Inventory on
 // the same object), picks a target from the enemy sensor, or a stone from the stone sensor while the
 // pickaxe is selected, turns to an enemy and attacks by the selected weapon's kind when its timer is
-// due. Holds the bonus flags that skills and stones read.
+// due. Reads the weapon bonuses from the level's bonus flags and does what a broken stone gives.
 class PlayerWeaponHolder : public WeaponHolder {
 public:
     struct Links {
@@ -30,15 +31,10 @@ public:
     PlayerWeaponHolder() : PlayerWeaponHolder(Settings{}, Links{}) {}
     PlayerWeaponHolder(Settings settings, Links links);
 
-    void Construct(Inventory& inventory, BulletModifiers* bulletModifiers, PlayerHealth* health);
+    void Construct(Inventory& inventory, BulletModifiers* bulletModifiers, PlayerHealth* health, BonusFlags* bonusFlags);
 
     // Never raised; the status panel listens to it.
     eng::Event<int, int> BulletsLeftChanged;
-
-    bool ExtraAmmoOnMine = true;
-    bool BandanaEquipped = false;
-    bool StoneRage = false;
-    float SpreadThreshold = 0;
 
     static constexpr float StoneRageTime = 4;
     static constexpr float ExtraAmmoChance = 0.25f;
@@ -62,8 +58,15 @@ public:
     using WeaponHolder::Attack;
     void Attack() override;
 
-    // 1 while the bandana is on and hit points are at half or less, else 0.
+    // The bonuses, with the stone rage's +1 on both extra damages while it runs.
+    bool BiggerCollider() const override;
+    int RangeExtraDamage() const override;
+    int MeleeExtraDamage() const override;
+    float SpreadThreshold() const;
+    // 1 while the bandana is on and hit points are at half or less, else 0 (also at 0 hit points).
     int BandanaDamage() const;
+    // A stone broke: ammunition and the rage, as far as the bonuses say.
+    void OnStoneBroken();
     // A quarter of the time, every ranged weapon carried gets `ammo` more bullets.
     void AddExtraAmmo(int ammo);
     void AddAmmoToEquippedGun(float percent);
@@ -79,6 +82,7 @@ protected:
 
 private:
     eng::Routine StoneRageRoutine();
+    const BonusFlags& Flags() const;
 
     game::Inventory* _inventory = nullptr;
     game::BulletModifiers* _bulletModifiers = nullptr;
@@ -89,6 +93,7 @@ private:
     bool _stoneRageIsActive = false;
     eng::RoutineHandle _stoneRage;
     PlayerHealth* _health = nullptr;
+    BonusFlags* _bonusFlags = nullptr;
     eng::Ref<eng::GameObject> _target;
     eng::Connection _weaponSelected;
     eng::Connection _targetDetected;

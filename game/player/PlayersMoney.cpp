@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/frame/SafePrefs.h"
+#include "game/skills/BonusFlags.h"
 #include "game/ui/CreditsFloatingPanel.h"
 
 namespace game {
@@ -40,8 +41,12 @@ void PlayersMoney::AddMoney(int amount) {
 }
 
 void PlayersMoney::AddMoneyOnMine() {
-    if (!AddExtraMoneyOnMine) return;
+    if (!BonusFlags::OrDefaults(_bonusFlags).AddExtraMoneyOnMine) return;
     if (_settings.StonesMoneyDropChance > eng::Random::Value()) AddMoney(1);
+}
+
+void PlayersMoney::AddMoneyOnLevelEnd(int coins) {
+    if (BonusFlags::OrDefaults(_bonusFlags).AddExtraMoneyOnLevelEnd) AddMoney(coins);
 }
 
 bool PlayersMoney::TryWihdrawMoney(int amount) {

@@ -5,13 +5,15 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/skills/BonusFlags.h"  // complete, for the injection of Construct
 
 namespace game {
 
 class CreditsFloatingPanel;
 
-// The run's coins and the stored credits, with the money skill flags. Every change of the credits
-// floats the counter up for a moment.
+// The run's coins and the stored credits; a broken stone's coin of the mining-money skill. Every
+// change of the credits floats the counter up for a moment. (The money skills' flags live in the
+// level's bonus flags, where the exits and the shop read them too.)
 class PlayersMoney : public eng::Component {
 public:
     static constexpr const char* CreditsKey = "Credits";
@@ -28,12 +30,10 @@ public:
     PlayersMoney() : PlayersMoney(Settings{}) {}
     explicit PlayersMoney(Settings settings);
 
+    void Construct(BonusFlags* bonusFlags) { _bonusFlags = bonusFlags; }
+
     eng::Event<int> MoneyChanged;
     eng::Event<int> CreditsChanged;
-
-    bool Discount = false;
-    bool AddExtraMoneyOnLevelEnd = false;
-    bool AddExtraMoneyOnMine = false;
 
     // Plain: no event.
     int Money() const { return _money; }
@@ -46,6 +46,8 @@ public:
     void AddMoney(int amount);
     // Every broken stone asks: with the skill, a small chance of one coin.
     void AddMoneyOnMine();
+    // A level's exit asks: with the level-end money skill, `coins` more.
+    void AddMoneyOnLevelEnd(int coins);
     // Both refuse a negative amount: paying must never add.
     bool TryWihdrawMoney(int amount);
     bool TryWithDrawCredits(int amount);
@@ -56,6 +58,7 @@ private:
     eng::Routine ShowCreditsPanel();
 
     Settings _settings;
+    BonusFlags* _bonusFlags = nullptr;
     eng::Ref<CreditsFloatingPanel> _creditsFloatingPanel;
     eng::RoutineHandle _creditsPanelRoutine;
     int _money = 0;

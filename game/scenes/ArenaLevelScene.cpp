@@ -21,6 +21,7 @@
 #include "game/level/TilesDrawer.h"
 #include "game/loot/LootTemplates.h"
 #include "game/scenes/LevelExitObjects.h"
+#include "game/scenes/SkillsPanelBuilder.h"
 #include "game/scenes/LevelSceneParts.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/weapons/EffectPrefabs.h"
@@ -48,7 +49,7 @@ ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const ArenaLevelSettings& s
     o.Counter = &scene.CreateObject("EnemiesCounter").AddComponent<EnemiesCounter>(counter);
     auto& spawner = scene.CreateObject("EnemySpawner").AddComponent<EnemySpawner>();
     o.Loot = &scene.CreateObject("LootPool").AddComponent<LootPool>(eng::Prefabs::Get(LootTemplates::LootItem), LootCount);
-    o.Panel = &AddSkillsPanel(scene);
+    o.Panel = &BuildSkillsPanel(scene);
 
     auto& floorObject = scene.CreateObject("Floor");
     floorObject.GetTransform().SetPosition({-0.5f, -0.5f});  // tile (x, y) centred on the world point (x, y)

@@ -36,6 +36,7 @@
 #include "game/scenes/LevelSceneParts.h"
 #include "game/scenes/PlayerBuilder.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/SkillsPanelBuilder.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/weapons/EffectPrefabs.h"
 #include "game/weapons/WeaponPrefabs.h"
@@ -75,7 +76,7 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     scene.CreateObject("LocalizationManager").AddComponent<LocalizationManager>();
 
     o.Switcher = &scene.CreateObject("SceneSwitcher").AddComponent<SceneSwitcher>(&levels);
-    o.Panel = &AddSkillsPanel(scene);
+    o.Panel = &BuildSkillsPanel(scene);
     // The exits wait hidden: the counter shows the hole, the cave hides the secret entrance.
     o.Hole = &AddLevelTransition(scene, {o.Switcher, o.Panel, &levels});
     o.Counter = &scene.CreateObject("EnemiesCounter").AddComponent<EnemiesCounter>(EnemiesCounter::Settings{o.Hole});

@@ -8,7 +8,6 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/skills/SkillsPanel.h"
 
 namespace game {
 
@@ -30,13 +29,6 @@ eng::GameObject& ExitObject(eng::Scene& scene, const std::string& name, const ch
 }
 
 }  // namespace
-
-SkillsPanel& AddSkillsPanel(eng::Scene& scene) {
-    eng::GameObject& panel = scene.CreateObject("SkillsPanel");
-    auto& skills = panel.AddComponent<SkillsPanel>();
-    panel.SetActive(false);
-    return skills;
-}
 
 LevelTransition& AddLevelTransition(eng::Scene& scene, const LevelTransition::Settings& settings) {
     eng::GameObject& exit = ExitObject(scene, "Hole", "exit_caves_0", {}, true);

@@ -12,13 +12,9 @@ class Scene;
 
 namespace game {
 
-class SkillsPanel;
-
 // The sorting order of the exits: over the floor, under the stones (the secret entrance hides under one).
 constexpr int ExitSortingOrder = -10;
 
-// The skill-card panel of a level's interface, switched off until an exit shows it.
-SkillsPanel& AddSkillsPanel(eng::Scene& scene);
 // The cave level's exit, hidden until the last enemy is gone.
 LevelTransition& AddLevelTransition(eng::Scene& scene, const LevelTransition::Settings& settings);
 // The secret entrance, hidden until the cave places it under a stone.

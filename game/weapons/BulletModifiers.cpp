@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "game/player/Inventory.h"
 #include "game/player/PlayerWeaponHolder.h"
+#include "game/skills/BonusFlags.h"
 #include "game/weapons/PlayerBullet.h"
 
 namespace game {
@@ -10,9 +11,10 @@ namespace game {
 void BulletModifiers::InitBullet(PlayerBullet& bullet, int damage, float vampirismChance, float explosionChance,
                                  float freezeChance, bool triggerBullet, bool split, bool bounce) {
     (void)damage;
-    bool vampirism = VampirismEffect && vampirismChance < _settings.BulletVampirismChance;
-    bool explosion = ExplosionEffect && explosionChance < _settings.BulletExplosionChance;
-    bool freeze = FreezeEffect && freezeChance < _settings.FreezeChance;
+    const BonusFlags& flags = BonusFlags::OrDefaults(_bonusFlags);
+    bool vampirism = flags.VampirismEffect && vampirismChance < _settings.BulletVampirismChance;
+    bool explosion = flags.ExplosionEffect && explosionChance < _settings.BulletExplosionChance;
+    bool freeze = flags.FreezeEffect && freezeChance < _settings.FreezeChance;
     Inventory* holderInventory = _weaponHolder ? _weaponHolder->GetInventory() : nullptr;
     if (!holderInventory) holderInventory = _inventory;
     bullet.InitBullet(_weaponHolder, _inventory, _settings.ExplosionsPool,
@@ -21,7 +23,7 @@ void BulletModifiers::InitBullet(PlayerBullet& bullet, int damage, float vampiri
 }
 
 bool BulletModifiers::DoubleShot() {
-    if (!DoubleShotEffect) return false;
+    if (!BonusFlags::OrDefaults(_bonusFlags).DoubleShotEffect) return false;
     return eng::Random::Value() < _settings.DoubleShotChance;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/skills/BonusFlags.h"  // complete, for the injection of Construct
 
 namespace game {
 
@@ -8,8 +9,8 @@ class Inventory;
 class PlayerBullet;
 class PlayerWeaponHolder;
 
-// The player's four bullet perks, switched on by skills, with their chances; rolls them for each gun
-// bullet and arms the bullet.
+// The player's four bullet perks, switched on by skills in the level's bonus flags, with their chances;
+// rolls them for each gun bullet and arms the bullet.
 class BulletModifiers : public eng::Component {
 public:
     struct Settings {
@@ -23,15 +24,11 @@ public:
     BulletModifiers() : BulletModifiers(Settings{}) {}
     explicit BulletModifiers(Settings settings) : _settings(settings) {}
 
-    void Construct(PlayerWeaponHolder* weaponsHolder, Inventory* inventory) {
+    void Construct(PlayerWeaponHolder* weaponsHolder, Inventory* inventory, BonusFlags* bonusFlags) {
         _weaponHolder = weaponsHolder;
         _inventory = inventory;
+        _bonusFlags = bonusFlags;
     }
-
-    bool VampirismEffect = false;
-    bool ExplosionEffect = false;
-    bool FreezeEffect = false;
-    bool DoubleShotEffect = false;
 
     // The three floats are the gun's draws in [0, 1]; `damage` is not used.
     void InitBullet(PlayerBullet& bullet, int damage, float vampirismChance, float explosionChance,
@@ -46,6 +43,7 @@ private:
     Settings _settings;
     PlayerWeaponHolder* _weaponHolder = nullptr;
     Inventory* _inventory = nullptr;
+    BonusFlags* _bonusFlags = nullptr;
 };
 
 }  // namespace game

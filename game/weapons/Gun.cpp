@@ -95,11 +95,11 @@ void Gun::RechargeAmmo(float percent) {
 
 float Gun::SpreadThreshold() const {
     auto* holder = _weaponHolder.Get();
-    return holder ? holder->SpreadThreshold : 0;
+    return holder ? holder->SpreadThreshold() : 0;
 }
 int Gun::RangeExtraDamage() const {
     auto* holder = _weaponHolder.Get();
-    return holder ? holder->RangeExtraDamage : 0;
+    return holder ? holder->RangeExtraDamage() : 0;
 }
 int Gun::BandanaDamage() const {
     auto* holder = _weaponHolder.Get();

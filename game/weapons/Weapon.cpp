@@ -71,7 +71,7 @@ void Weapon::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!alive) return;
     if (auto* damagable = target.GetComponent<IDamagable>()) {
         auto* holder = _weaponHolder.Get();
-        damagable->TakeDamage(_damage + (holder ? holder->MeleeExtraDamage : 0), DamageType::None);
+        damagable->TakeDamage(_damage + (holder ? holder->MeleeExtraDamage() : 0), DamageType::None);
     }
 }
 

@@ -47,7 +47,7 @@ void WeaponHolder::Attack(Weapon& weapon) {
 }
 
 eng::Routine WeaponHolder::HitWindow(eng::Ref<Weapon> weapon, float open) {
-    if (auto* w = weapon.Get()) w->Attack(true, BiggerCollider);
+    if (auto* w = weapon.Get()) w->Attack(true, BiggerCollider());
     ShowTrail(true);
     co_await eng::WaitForSeconds(open);
     // The weapon may have been swapped out and destroyed meanwhile: then there is nothing to close.

@@ -11,7 +11,7 @@ namespace game {
 class Weapon;
 
 // Base of the player's and the enemies' weapon holders: the attack timer's interval, the melee
-// swing with its hit window and trail, and the extra damage that bonuses raise.
+// swing with its hit window and trail, and what the bonuses add to the weapons it holds.
 class WeaponHolder : public eng::Component {
 public:
     struct Settings {
@@ -30,9 +30,10 @@ public:
     WeaponHolder() : WeaponHolder(Settings{}) {}
     explicit WeaponHolder(Settings settings);
 
-    bool BiggerCollider = false;
-    int RangeExtraDamage = 0;
-    int MeleeExtraDamage = 0;
+    // What the bonuses add; only the player's holder has any.
+    virtual bool BiggerCollider() const { return false; }
+    virtual int RangeExtraDamage() const { return 0; }
+    virtual int MeleeExtraDamage() const { return 0; }
 
     // The plain holder's swing: turns the holder itself.
     virtual void Attack();

@@ -35,6 +35,7 @@
 #include "game/steering/TargetDetector.h"
 #include "game/weapons/DamageAnimation.h"
 #include "game/weapons/WeaponPrefabs.h"
+#include "support/BonusFlagsSupport.h"
 #include "support/GameTestSupport.h"
 
 namespace enemytest {
@@ -143,7 +144,6 @@ protected:
             health.MaxHp = 10;
             health.VampirismChance = 1;
             Player = &player.AddComponent<game::PlayerHealth>(health);
-            Player->Vampirism = true;
             AbilityRunData.Ability = &Ability;
             game::ActiveAbilities::Settings abilities;
             abilities.RunData = &AbilityRunData;
@@ -161,8 +161,10 @@ protected:
             c.BindInstance(*Abilities);
             c.BindInstance(*Loot);
             c.BindInstance(*Spawner);
+            c.BindLazySingle<game::BonusFlags>();
             if (more) more(s);
         });
+        testsupport::BonusFlagsOf(*Player).Vampirism = true;
         RecordingLoot::Counter = Counter;
         RunFrames(1);  // creation steps: the pools fill, the player's hit points are set
         Abilities->SetReloadProgress(0);  // the level's full charge spent, so that hits show in it

@@ -27,6 +27,8 @@
 #include "game/scenes/LevelExitObjects.h"
 #include "game/scenes/Scenes.h"
 #include "game/skills/SkillsPanel.h"
+#include "support/BonusFlagsSupport.h"
+#include "support/CardPanelSupport.h"
 #include "support/GameSceneTest.h"
 
 using namespace game;
@@ -127,6 +129,9 @@ TEST_F(ExitsTest, TheLevelExitEndsTheLevelOnceAndLeadsThroughThePanelToTheMap) {
     RunSeconds(0.3f);
     EXPECT_EQ(analytics->Events, std::vector<std::string>{"level_end_1"});
     EXPECT_EQ(levels.CurrentLevel, 2);
+    ASSERT_EQ(ActiveIndex(), LevelScene) << "the card panel is open";
+    testsupport::TakeACard(*room.Panel);
+    RunSeconds(0.25f);
     EXPECT_EQ(ActiveIndex(), BuildIndex::LevelMap);
     EXPECT_EQ(runData.CurrentHP, 7);
     EXPECT_EQ(runData.Coins, 3);
@@ -140,6 +145,8 @@ TEST_F(ExitsTest, AnExitUsedBeforeTheBodyArrivesTakesThePlayerFromTheReach) {
     hole->Interact(Zone());
     RunSeconds(1.1f);
     EXPECT_EQ(levels.CurrentLevel, 2);
+    testsupport::TakeACard(*room.Panel);
+    RunSeconds(0.25f);
     EXPECT_EQ(ActiveIndex(), BuildIndex::LevelMap);
 }
 
@@ -194,7 +201,7 @@ TEST_P(EachExitTest, TheLevelEndSkillPaysItsCoinsBeforeTheWait) {
     LevelExit& exit = Show(GetParam().Exit(*this));
     PlayersMoney& money = *room.Player.Money;
     money.SetMoney(2);
-    money.AddExtraMoneyOnLevelEnd = true;
+    testsupport::BonusFlagsOf(money).AddExtraMoneyOnLevelEnd = true;
     std::vector<int> raised;
     money.MoneyChanged.Add([&raised](int coins) { raised.push_back(coins); });
     exit.Interact(Zone());
@@ -235,6 +242,8 @@ TEST_F(ExitsTest, TheSecretEntranceOpensInAClearLevelOnceItsStoneIsGone) {
     // It ends the level it leaves and leads into that level's room.
     entrance->Interact(Zone());
     RunSeconds(1.1f);
+    testsupport::TakeACard(*room.Panel);
+    RunSeconds(0.25f);
     EXPECT_EQ(analytics->Events, (std::vector<std::string>{"level_end_1", "secret_level_start_10"}));
     EXPECT_EQ(levels.CurrentLevel, 2);
     EXPECT_EQ(ActiveIndex(), SecretRoom);

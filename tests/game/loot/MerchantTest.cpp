@@ -15,6 +15,7 @@
 #include "game/loot/StoreItemTemplate.h"
 #include "game/loot/WeaponsItemsDatabase.h"
 #include "game/scenes/ShopMerchant.h"
+#include "support/BonusFlagsSupport.h"
 #include "TradeFixture.h"
 
 using namespace game;
@@ -183,7 +184,7 @@ protected:
             settings.BuySound = eng::ClipLibrary::Shared().Find("buy");
             merchant = &o.AddComponent<Merchant>(std::move(settings));
         });
-        money->Discount = discount;
+        testsupport::BonusFlagsOf(*merchant).Discount = discount;
     }
     std::vector<StoreItem*> Stock() const {
         std::vector<StoreItem*> items;
@@ -214,7 +215,7 @@ TEST_F(MerchantStockingTest, HalfASecondInEachPointGetsItsItemAndWeaponsTheyLack
     EXPECT_EQ(stock[0]->Cost(), Kind("Potion").Cost * 3 / 4);
 
     // The discount gained later in the level changes no price.
-    money->Discount = false;
+    testsupport::BonusFlagsOf(*merchant).Discount = false;
     RunFrames(2);
     EXPECT_EQ(stock[0]->Cost(), Kind("Potion").Cost * 3 / 4);
 

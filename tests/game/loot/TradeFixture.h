@@ -23,6 +23,7 @@
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerInteractionZone.h"
 #include "game/player/PlayersMoney.h"
+#include "game/skills/BonusFlags.h"
 #include "game/ui/InteractButton.h"
 #include "game/weapons/Gun.h"
 #include "game/weapons/Weapon.h"
@@ -31,7 +32,8 @@
 
 namespace loot_test {
 
-// The player installer's part that usable objects reach: the button, the inventory and the money.
+// The player installer's part that usable objects reach: the button, the inventory, the money and the
+// skill flags.
 class BindPlayer : public eng::MonoInstaller {
 public:
     game::InteractButton* Button = nullptr;
@@ -43,6 +45,7 @@ public:
         game::BindIfLinked(c, Weapons);
         game::BindIfLinked(c, Money);
         game::BindIfLinked(c, Health);
+        c.BindLazySingle<game::BonusFlags>();
     }
 };
 

@@ -12,6 +12,7 @@
 #include "game/frame/InstallerBinding.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayersMoney.h"
+#include "support/BonusFlagsSupport.h"
 #include "support/GameTestSupport.h"
 
 using namespace eng;
@@ -24,7 +25,10 @@ namespace {
 class Bind : public MonoInstaller {
 public:
     explicit Bind(game::FollowCamera* camera) : _camera(camera) {}
-    void InstallBindings(Container& c) override { game::BindIfLinked(c, _camera); }
+    void InstallBindings(Container& c) override {
+        game::BindIfLinked(c, _camera);
+        c.BindLazySingle<game::BonusFlags>();
+    }
     game::FollowCamera* _camera;
 };
 
@@ -124,7 +128,7 @@ TEST_F(PlayerHealthTest, SetterHealAndMaximumClamp) {
         {"above the maximum", [](PlayerHealth& h) { h.SetHP(42); }, 10, 10},
         {"below zero", [](PlayerHealth& h) { h.SetHP(-3); }, 0, 10},
         {"a heal", [](PlayerHealth& h) { h.SetHP(4); h.TakeHeal(1); }, 5, 10},
-        {"a heal with the extra point", [](PlayerHealth& h) { h.SetHP(4); h.ExtraHpOnHeal = 1; h.TakeHeal(1); h.ExtraHpOnHeal = 0; }, 6, 10},
+        {"a heal with the extra point", [](PlayerHealth& h) { h.SetHP(4); testsupport::BonusFlagsOf(h).ExtraHpOnHeal = 1; h.TakeHeal(1); testsupport::BonusFlagsOf(h).ExtraHpOnHeal = 0; }, 6, 10},
         {"a heal at full", [](PlayerHealth& h) { h.SetHP(10); h.TakeHeal(1); }, 10, 10},
         {"one more maximum at full", [](PlayerHealth& h) { h.SetHP(10); h.IncreaseMaxHp(1); }, 11, 11},
     };
@@ -143,7 +147,10 @@ protected:
     PlayersMoney* money = nullptr;
     std::vector<int> moneyEvents, creditEvents;
     void Build(PlayersMoney::Settings settings = {}) {
-        LoadScene([&, settings](Scene& s) { money = &s.CreateObject("Money").AddComponent<PlayersMoney>(settings); });
+        LoadScene([&, settings](Scene& s) {
+            s.CreateObject("Installer").AddComponent<Bind>(nullptr);
+            money = &s.CreateObject("Money").AddComponent<PlayersMoney>(settings);
+        });
         money->MoneyChanged.Add([this](int m) { moneyEvents.push_back(m); });
         money->CreditsChanged.Add([this](int c) { creditEvents.push_back(c); });
     }
@@ -176,7 +183,7 @@ TEST_F(PlayersMoneyTest, AMinedStoneGivesACoinOnlyWithTheSkill) {
     Build(PlayersMoney::Settings{1.5f});  // a chance above every draw
     money->AddMoneyOnMine();
     EXPECT_EQ(money->Money(), 0);
-    money->AddExtraMoneyOnMine = true;
+    testsupport::BonusFlagsOf(*money).AddExtraMoneyOnMine = true;
     money->AddMoneyOnMine();
     EXPECT_EQ(money->Money(), 1);
     EXPECT_EQ(moneyEvents, (std::vector<int>{1}));

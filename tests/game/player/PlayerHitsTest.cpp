@@ -21,6 +21,7 @@
 #include "game/player/PlayerWeaponHolder.h"
 #include "game/weapons/BulletModifiers.h"
 #include "game/weapons/DamageAnimation.h"
+#include "support/BonusFlagsSupport.h"
 
 using namespace eng;
 using game::DamageType;
@@ -163,7 +164,7 @@ TEST_F(PlayerHitsTest, TheDeadTakeNoMoreHitsAndNoHealing) {
     PlayerHealth::Settings sure;
     sure.VampirismChance = 2;  // above every draw
     Build(1, 10, sure);
-    health->Vampirism = true;
+    testsupport::BonusFlagsOf(*health).Vampirism = true;
     health->TakeDamage(3);
     ASSERT_TRUE(health->IsDead());
     RunSeconds(1.1f);
@@ -236,14 +237,14 @@ TEST_F(PlayerHitsTest, HealsStealsAndMaximumRises) {
         size_t hpChanged;
     } cases[] = {
         {"a potion", 4, 10, [](PlayerHealth& h) { h.TakeHeal(1); }, 5, 10, 2},
-        {"a potion with the extra point", 4, 10, [](PlayerHealth& h) { h.ExtraHpOnHeal = 1; h.TakeHeal(1); }, 6, 10, 2},
+        {"a potion with the extra point", 4, 10, [](PlayerHealth& h) { testsupport::BonusFlagsOf(h).ExtraHpOnHeal = 1; h.TakeHeal(1); }, 6, 10, 2},
         {"a potion at full", 10, 10, [](PlayerHealth& h) { h.TakeHeal(1); }, 10, 10, 2},
         {"a heal past the maximum", 8, 10, [](PlayerHealth& h) { h.TakeHeal(5); }, 10, 10, 2},
         {"one more maximum at full", 10, 10, [](PlayerHealth& h) { h.IncreaseMaxHp(1); }, 11, 11, 2},
         {"one more maximum when hurt", 4, 10, [](PlayerHealth& h) { h.IncreaseMaxHp(1); }, 5, 11, 2},
         {"an enemy's death without vampirism", 4, 10, [](PlayerHealth& h) { h.TryToStealEnemyHealth(); }, 4, 10, 0},
-        {"an enemy's death with vampirism", 4, 10, [](PlayerHealth& h) { h.Vampirism = true; h.TryToStealEnemyHealth(); }, 5, 10, 1},
-        {"vampirism at full", 10, 10, [](PlayerHealth& h) { h.Vampirism = true; h.TryToStealEnemyHealth(); }, 10, 10, 1},
+        {"an enemy's death with vampirism", 4, 10, [](PlayerHealth& h) { testsupport::BonusFlagsOf(h).Vampirism = true; h.TryToStealEnemyHealth(); }, 5, 10, 1},
+        {"vampirism at full", 10, 10, [](PlayerHealth& h) { testsupport::BonusFlagsOf(h).Vampirism = true; h.TryToStealEnemyHealth(); }, 10, 10, 1},
     };
     PlayerHealth::Settings sure;
     sure.VampirismChance = 2;  // above every draw
@@ -259,7 +260,7 @@ TEST_F(PlayerHitsTest, HealsStealsAndMaximumRises) {
     PlayerHealth::Settings never;
     never.VampirismChance = 0;
     Build(4, 10, never);
-    health->Vampirism = true;
+    testsupport::BonusFlagsOf(*health).Vampirism = true;
     health->TryToStealEnemyHealth();
     EXPECT_EQ(health->HP(), 4) << "a chance of 0 never heals";
 }
@@ -284,7 +285,7 @@ TEST_F(PlayerHitsTest, AHitMayRefillAQuarterOfTheSelectedGun) {
         Build(5, 10, settings);
         inventory->TakeWeapon(pistol->WeaponPrefab, 0);
         ASSERT_TRUE(inventory->SelectWeapon(c.pickaxeInHand ? 0 : 1));
-        health->AddAmmoOnDamage = c.skill;
+        testsupport::BonusFlagsOf(*health).AddAmmoOnDamage = c.skill;
         health->TakeDamage(1);
         EXPECT_EQ(inventory->Weapons()[1]->GetGun()->BulletsLeft(), c.bulletsAfter);
     }
@@ -297,7 +298,7 @@ TEST_F(PlayerHitsTest, AHitMayCallTheStrangerToThePlayer) {
     health->TakeDamage(1);
     EXPECT_FALSE(stranger->ActiveSelf()) << "only with the skill";
     RunSeconds(1.1f);
-    health->SpawnMysteriousStranger = true;
+    testsupport::BonusFlagsOf(*health).SpawnMysteriousStranger = true;
     health->TakeDamage(1);
     EXPECT_TRUE(stranger->ActiveSelf());
     EXPECT_EQ(stranger->GetTransform().Position(), (Vector2{4, -2}));
@@ -310,7 +311,7 @@ TEST_F(PlayerHitsTest, AHitMayCallTheStrangerToThePlayer) {
 
     // No stranger in the scene: the hit goes on as ever.
     Build(5, 10, sure, /*withStranger=*/false);
-    health->SpawnMysteriousStranger = true;
+    testsupport::BonusFlagsOf(*health).SpawnMysteriousStranger = true;
     health->TakeDamage(1);
     EXPECT_EQ(health->HP(), 4);
 }

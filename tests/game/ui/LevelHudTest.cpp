@@ -235,7 +235,10 @@ TEST_F(LevelHudTest, EveryFixedLabelGoesThroughTheGamesTableInTheChosenLanguage)
         game::SafePrefs::SetInt(game::LocalizationManager::LangIdKey, c.language);
         StartInCave();
         RunSeconds(0.5f);
-        Canvas& canvas = Find<Canvas>();
+        // The level's own canvas (the card panel has one of its own).
+        GameObject* hud = Active().Find("LevelCanvas");
+        ASSERT_NE(hud, nullptr);
+        Canvas& canvas = *hud->GetComponent<Canvas>();
         int fixed = 0;
         for (Text* text : canvas.GetGameObject().GetComponentsInChildren<Text>(true)) {
             SCOPED_TRACE(text->GetGameObject().Name + ": \"" + text->GetText() + "\"");

@@ -57,9 +57,9 @@ protected:
     }
 
     void AllPerksOn() {
-        rig.Modifiers->VampirismEffect = true;
-        rig.Modifiers->ExplosionEffect = true;
-        rig.Modifiers->FreezeEffect = true;
+        rig.Flags().VampirismEffect = true;
+        rig.Flags().ExplosionEffect = true;
+        rig.Flags().FreezeEffect = true;
     }
 
     Rig rig;
@@ -95,7 +95,7 @@ TEST_F(BulletPerksTest, EachPerkNeedsItsSwitchAndADrawBelowItsChance) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        rig.Modifiers->VampirismEffect = rig.Modifiers->ExplosionEffect = rig.Modifiers->FreezeEffect = c.SwitchesOn;
+        rig.Flags().VampirismEffect = rig.Flags().ExplosionEffect = rig.Flags().FreezeEffect = c.SwitchesOn;
         auto& bullet = Armed(c.V, c.E, c.F);
         EXPECT_EQ(PerksOf(bullet), c.Expected);
         bullet.GetGameObject().SetActive(false);
@@ -109,7 +109,7 @@ TEST_F(BulletPerksTest, TheFreeSecondVolleyDrawsOnlyWhileSwitchedOn) {
     eng::RandomGenerator replay(77);
     EXPECT_EQ(eng::Random::Value(), replay.Value()) << "no draw was taken while the switch is off";
 
-    rig.Modifiers->DoubleShotEffect = true;
+    rig.Flags().DoubleShotEffect = true;
     int granted = 0;
     for (int i = 0; i < 2000; ++i) granted += rig.Modifiers->DoubleShot() ? 1 : 0;
     EXPECT_GT(granted, 120);
@@ -126,7 +126,7 @@ TEST_F(BulletPerksTest, AVampireHitRefillsTheSelectedGunOnly) {
                    Case{"pickaxe selected", 0, 30, 30}}) {
         SCOPED_TRACE(c.What);
         Build();
-        rig.Modifiers->VampirismEffect = true;
+        rig.Flags().VampirismEffect = true;
         gun->SetBulletsLeft(c.Before);
         rig.Inventory->SelectWeapon(c.Slot);
         auto& bullet = Armed(0, 1, 1);
@@ -138,7 +138,7 @@ TEST_F(BulletPerksTest, AVampireHitRefillsTheSelectedGunOnly) {
 
 TEST_F(BulletPerksTest, AVampireBulletThatHitsAWallGivesNothing) {
     Build(TargetKind::Wall);
-    rig.Modifiers->VampirismEffect = true;
+    rig.Flags().VampirismEffect = true;
     gun->SetBulletsLeft(30);
     Fly(Armed(0, 1, 1));
     EXPECT_EQ(gun->BulletsLeft(), 30);
@@ -148,7 +148,7 @@ TEST_F(BulletPerksTest, AnExplosionGoesOffWhereverTheBulletHits) {
     for (TargetKind target : {TargetKind::Enemy, TargetKind::Wall}) {
         SCOPED_TRACE(target == TargetKind::Enemy ? "enemy" : "wall");
         Build(target);
-        rig.Modifiers->ExplosionEffect = true;
+        rig.Flags().ExplosionEffect = true;
         auto& bullet = Armed(1, 0, 1);
         Fly(bullet);
         EXPECT_EQ(EffectsOut(*explosionsPool), 1);
@@ -165,7 +165,7 @@ TEST_F(BulletPerksTest, AFreezingBulletHandsTheEnemyToTheFreezer) {
         frozen.push_back(&other);
         return true;
     };
-    rig.Modifiers->FreezeEffect = true;
+    rig.Flags().FreezeEffect = true;
     Fly(Armed(1, 1, 1));  // the draw fails: no freeze
     EXPECT_TRUE(frozen.empty());
     Fly(Armed(1, 1, 0));
@@ -199,7 +199,7 @@ TEST_F(BulletPerksTest, AReusedBulletNeverInheritsAnEarlierRoll) {
 TEST_F(BulletPerksTest, EmptyPoolsNeverKeepTheParentBulletOut) {
     Build(TargetKind::Enemy, /*explosions=*/0, /*bullets=*/1);
     testsupport::LogCapture log;
-    rig.Modifiers->ExplosionEffect = true;
+    rig.Flags().ExplosionEffect = true;
     auto& bullet = static_cast<PlayerBullet&>(*rig.Pools.Bullets->GetArrow({0.5f, 0}, {}));
     // Splits into a pool with no free bullet (its only one is the parent) and explodes into none.
     rig.Modifiers->InitBullet(bullet, 1, 1, 0, 1, false, true, false);

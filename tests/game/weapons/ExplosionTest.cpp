@@ -134,7 +134,7 @@ TEST_F(ExplosionTest, AnExplodingBulletsBlastHurtsWhatStandsBesideTheTarget) {
         beside = &Target(s, "Beside", {2.3f, 1.2f});
     });
     rig.Modifiers->SetExplosionsPool(pool);
-    rig.Modifiers->ExplosionEffect = true;
+    rig.Flags().ExplosionEffect = true;
     RunFrames(1);
     auto& bullet = static_cast<PlayerBullet&>(*rig.Pools.Bullets->GetArrow({0.5f, 0}, {}));
     rig.Modifiers->InitBullet(bullet, 1, 1, 0, 1, false, false, false);  // only the explosion rolls true

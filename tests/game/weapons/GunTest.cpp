@@ -108,9 +108,9 @@ TEST_F(GunTest, AVolleyFollowsTheSeededDrawsFacingEitherWay) {
         settings.Damage = 2;
         settings.BulletsLeft = 10;
         Gun& gun = Arm(settings);
-        rig.Holder->SpreadThreshold = 0.05f;
-        rig.Holder->RangeExtraDamage = 1;
-        rig.Holder->BandanaEquipped = true;
+        rig.Flags().SpreadThreshold = 0.05f;
+        rig.Flags().RangeExtraDamage = 1;
+        rig.Flags().BandanaEquipped = true;
         rig.Health->SetHP(5);  // 10 / 5 = 2 > 1: the bandana adds one
         rig.EnemySensor->SetRotateLeft(left);
         const float z = 30;
@@ -159,7 +159,7 @@ TEST_F(GunTest, EnoughSpreadThresholdShootsStraightButNotALaser) {
         settings.BulletsLeft = 5;
         if (laser) settings.BulletTypes = {BulletType::Lazer};
         Gun& gun = Arm(settings);
-        rig.Holder->SpreadThreshold = 0.5f;
+        rig.Flags().SpreadThreshold = 0.5f;
         gun.Shoot();
         int straight = 0;
         for (int i = 0; i < 4; ++i) {
@@ -215,8 +215,8 @@ TEST_F(GunTest, ALaserShotDrawsItsBeamForHalfTheShootingSpeed) {
     RigOptions options;
     options.EnemyRadius = 4;
     Gun& gun = Arm(settings, options);
-    rig.Holder->RangeExtraDamage = 1;
-    rig.Holder->BandanaEquipped = true;
+    rig.Flags().RangeExtraDamage = 1;
+    rig.Flags().BandanaEquipped = true;
     rig.Health->SetHP(1);
     auto* beam = weapon->GetGameObject().GetComponentInChildren<eng::LineRenderer>(true);
     ASSERT_NE(beam, nullptr);
@@ -246,8 +246,8 @@ TEST_F(GunTest, ADoubleShotOnALaserAddsAnOrdinaryFreeVolley) {
     settings.MaxBulletSpeed = 4;
     settings.BulletsLeft = 5;
     Gun& gun = Arm(settings);
-    rig.Modifiers->DoubleShotEffect = true;
-    rig.Holder->BandanaEquipped = true;
+    rig.Flags().DoubleShotEffect = true;
+    rig.Flags().BandanaEquipped = true;
     rig.Health->SetHP(1);
     // Find a seed whose double-shot roll succeeds, by replaying the laser volley's draws.
     for (uint64_t seed = 1;; ++seed) {

@@ -166,7 +166,7 @@ TEST_F(HolderTest, TheBandanaAddsOneAtHalfHitPointsOrLess) {
         int Hp, Expected;
     };
     for (Case c : {Case{true, 1, 1}, Case{true, 5, 1}, Case{true, 6, 0}, Case{true, 10, 0}, Case{false, 1, 0}}) {
-        rig.Holder->BandanaEquipped = c.Equipped;
+        rig.Flags().BandanaEquipped = c.Equipped;
         rig.Health->SetHP(c.Hp);
         EXPECT_EQ(rig.Holder->BandanaDamage(), c.Expected) << c.Hp << " of 10";
     }
@@ -177,20 +177,20 @@ TEST_F(HolderTest, AStoneRageNeitherStacksNorOutlivesTheHolder) {
     rig.Holder->StartStoneRage();
     RunSeconds(2);
     rig.Holder->StartStoneRage();
-    EXPECT_EQ(rig.Holder->RangeExtraDamage, 1);
-    EXPECT_EQ(rig.Holder->MeleeExtraDamage, 1);
+    EXPECT_EQ(rig.Holder->RangeExtraDamage(), 1);
+    EXPECT_EQ(rig.Holder->MeleeExtraDamage(), 1);
     RunSeconds(2.1f);
-    EXPECT_EQ(rig.Holder->RangeExtraDamage, 0) << "the second stone did not extend the first rage";
+    EXPECT_EQ(rig.Holder->RangeExtraDamage(), 0) << "the second stone did not extend the first rage";
     EXPECT_FALSE(rig.Holder->IsStoneRageActive());
 
     rig.Holder->StartStoneRage();
     rig.HolderObject->SetActive(false);
-    EXPECT_EQ(rig.Holder->MeleeExtraDamage, 0) << "switched off, the rage's bonus is taken back";
+    EXPECT_EQ(rig.Holder->MeleeExtraDamage(), 0) << "switched off, the rage's bonus is taken back";
     rig.HolderObject->SetActive(true);
     RunSeconds(5);
-    EXPECT_EQ(rig.Holder->MeleeExtraDamage, 0);
+    EXPECT_EQ(rig.Holder->MeleeExtraDamage(), 0);
     rig.Holder->StartStoneRage();
-    EXPECT_EQ(rig.Holder->MeleeExtraDamage, 1) << "a new rage can start";
+    EXPECT_EQ(rig.Holder->MeleeExtraDamage(), 1) << "a new rage can start";
 }
 
 TEST_F(HolderTest, AmmoBonusesGoToTheGunsOnly) {
@@ -240,7 +240,7 @@ TEST_F(HolderTest, APickaxeHitMinesAndHurtsAnObjectThatIsBoth) {
         rig = BuildRig(s);
         stone = &Wall(s, {1, 0}, {1, 1}, "Both").AddComponent<DamagableStone>();
     });
-    rig.Holder->MeleeExtraDamage = 2;
+    rig.Flags().MeleeExtraDamage = 2;
     rig.Holder->Attack(*rig.Pickaxe);
     RunFrames(3);
     EXPECT_EQ(stone->Hits, 1);
@@ -252,7 +252,7 @@ TEST_F(HolderTest, ABiggerColliderGrowsOnceForTheWeaponsLife) {
     LoadScene([&](eng::Scene& s) { rig = BuildRig(s); });
     auto* box = rig.Pickaxe->GetComponent<eng::BoxCollider2D>();
     eng::Vector2 size = box->Size();
-    rig.Holder->BiggerCollider = true;
+    rig.Flags().BiggerCollider = true;
     rig.Holder->Attack(*rig.Pickaxe);
     RunSeconds(0.3f);
     rig.Holder->Attack(*rig.Pickaxe);

@@ -29,6 +29,7 @@
 #include "game/weapons/TrainingDummy.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponPrefabs.h"
+#include "support/BonusFlagsSupport.h"
 #include "support/GameTestSupport.h"
 
 namespace weapons_test {
@@ -87,6 +88,9 @@ struct Rig {
     game::PlayerHealth* Health = nullptr;
     game::PlayerBulletPools Pools;
     game::Weapon* Pickaxe = nullptr;
+
+    // The level's skill flags, which the player installer makes when the scene loads.
+    game::BonusFlags& Flags() const { return testsupport::BonusFlagsOf(*Holder); }
 };
 
 struct RigOptions {
