@@ -7,14 +7,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/NullBackend.h"
-#include "engine/render/Screen.h"
-#include "engine/store/SettingsStore.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "game/Game.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/level/MapGenerator.h"
 #include "game/loot/BaseWeaponLootItem.h"
@@ -25,7 +18,7 @@
 #include "game/player/PlayerHealth.h"
 #include "game/ui/InteractButton.h"
 #include "game/weapons/Weapon.h"
-#include "support/GameTestSupport.h"
+#include "support/GameSceneTest.h"
 #include "support/Pilot.h"
 #include "support/Taps.h"
 
@@ -37,34 +30,17 @@ constexpr int CavesScene = 2;
 
 // The real cave level, headless, with a player who carries a pistol and a shotgun: the chest of a room
 // besides the main one, walked to and taken from through the interface.
-class CaveChestTest : public testsupport::SceneTest {
+class CaveChestTest : public testsupport::PlayedSceneTest {
 protected:
-    PlayerData& runData = eng::Assets::Get<PlayerData>("characters/RunData");
-    PlayerData savedRunData = runData;
-    LevelsConfig& levels = LevelsConfig::Default();
-    int savedLevel = levels.CurrentLevel;
     eng::Scene* scene = nullptr;
     MapGenerator* map = nullptr;
 
     void SetUp() override {
-        SceneTest::SetUp();
-        eng::SettingsStore::DeleteAll();
-        eng::Graphics::SetBackend(std::make_unique<eng::NullBackend>(1280, 720));
-        eng::Screen::SetSize(1280, 720);
-        eng::Input::Reset();
-        RegisterGame();
+        PlayedSceneTest::SetUp();
         levels.CurrentLevel = 0;
         runData.Weapons = {&Record("Pistol"), &Record("Shotgun")};
         // Enough hit points to walk through the enemies on the way.
         runData.MaxHP = runData.CurrentHP = 60;
-    }
-    void TearDown() override {
-        eng::Input::Reset();
-        SceneTest::TearDown();
-        eng::EventSystem::Reset();
-        eng::Graphics::SetBackend(nullptr);
-        runData = savedRunData;
-        levels.CurrentLevel = savedLevel;
     }
     static WeaponLoot& Record(const std::string& name) { return eng::Assets::Get<WeaponLoot>("weapons/" + name); }
 

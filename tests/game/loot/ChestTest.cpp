@@ -182,6 +182,16 @@ TEST_F(ChestTest, AFullInventorySwapsAndTheOldWeaponLiesAsAPickupWithItsBullets)
     EXPECT_EQ(BulletsIn(1), 9);
 }
 
+// A swap whose new weapon cannot be made keeps the old one in its slot and drops no copy of it.
+TEST_F(ChestTest, AFailedSwapKeepsTheOldWeaponAndDropsNothing) {
+    Build({"Pistol", "Shotgun"});
+    ASSERT_TRUE(inventory->SelectWeapon(1));
+    inventory->TakeWeapon(eng::Prefab{"NoWeapon", [](eng::GameObject&) {}}, 10);
+    RunFrames(1);
+    EXPECT_EQ(Carried(), (std::vector<WeaponLoot*>{&Record("Pickaxe"), &Record("Pistol"), &Record("Shotgun")}));
+    EXPECT_TRUE(Pickups().empty());
+}
+
 TEST_F(ChestTest, APlacedPickupCarriesItsWeaponFullFromTheMomentItIsSwitchedOn) {
     BaseWeaponLootItem* placed = nullptr;
     Build({}, [&](eng::Scene& s) {

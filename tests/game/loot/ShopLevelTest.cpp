@@ -7,21 +7,19 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/NullBackend.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/loot/BaseWeaponLootItem.h"
 #include "game/loot/Merchant.h"
 #include "game/loot/StoreItem.h"
+#include "game/loot/StoreItemTemplate.h"
 #include "game/loot/WeaponLoot.h"
 #include "game/player/Inventory.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayersMoney.h"
 #include "game/scenes/Scenes.h"
+#include "game/skills/Bonus.h"
 #include "game/ui/InteractButton.h"
 #include "game/weapons/Gun.h"
 #include "game/weapons/Weapon.h"
@@ -35,16 +33,13 @@ namespace {
 
 // The real shop level, headless, entered with 200 coins, 5 of 10 hit points and a pistol of 10
 // bullets; everything is bought the way a player buys it: walk to the stand, tap the button.
-class ShopLevelTest : public testsupport::GameSceneTest {
+class ShopLevelTest : public testsupport::PlayedSceneTest {
 protected:
     WeaponLoot& pistol = eng::Assets::Get<WeaponLoot>("weapons/Pistol");
     int savedBullets = pistol.Bullets();
 
     void SetUp() override {
-        GameSceneTest::SetUp();
-        eng::Graphics::SetBackend(std::make_unique<eng::NullBackend>(1280, 720));
-        eng::Screen::SetSize(1280, 720);
-        eng::Input::Reset();
+        PlayedSceneTest::SetUp();
         eng::Random::InitState(4);
         runData.Coins = 200;
         runData.MaxHP = 10;
@@ -53,10 +48,7 @@ protected:
         pistol.SetBullets(10);
     }
     void TearDown() override {
-        eng::Input::Reset();
-        GameSceneTest::TearDown();
-        eng::EventSystem::Reset();
-        eng::Graphics::SetBackend(nullptr);
+        PlayedSceneTest::TearDown();
         pistol.SetBullets(savedBullets);
     }
 
@@ -143,6 +135,27 @@ TEST_F(ShopLevelTest, TheMerchantSellsAPotionAmmunitionAndAWeapon) {
     BuyAt(pilot, *pickups.front());
     EXPECT_TRUE(Logged(log, "weapon taken " + offered->WeaponName));
     EXPECT_EQ(inventory.Weapons().back()->Loot(), offered);
+}
+
+// The loyalty card chosen earlier in the run is applied again as the shop starts, before the merchant
+// stocks his stands: every price is three quarters of its base, the fraction dropped.
+TEST_F(ShopLevelTest, WithTheLoyaltyCardEveryPriceIsCut) {
+    runData.ActiveBonuses = {&eng::Assets::Get<Bonus>("skills/bonuses/LoyaltyCardBuff")};
+    eng::Scene& shop = EnterShop();
+    testsupport::Pilot pilot(shop);
+    pilot.Wait(0.7f);
+    auto* merchant = shop.FindObjectOfType<Merchant>();
+    ASSERT_TRUE(merchant && merchant->IsStocked());
+    ASSERT_EQ(merchant->Stock().size(), 4u);
+    for (const auto& item : merchant->Stock()) {
+        int base = 0;
+        switch (item->ItemType()) {
+            case StoreItemType::Potion: base = eng::Assets::Get<StoreItemTemplate>("shop/items/Potion").Cost; break;
+            case StoreItemType::Ammo: base = eng::Assets::Get<StoreItemTemplate>("shop/items/Ammo").Cost; break;
+            case StoreItemType::Weapon: base = item->OfferedWeapon()->CostInShop(); break;
+        }
+        EXPECT_EQ(item->Cost(), base * 3 / 4) << item->Name();
+    }
 }
 
 }  // namespace
