@@ -89,7 +89,7 @@ message(STATUS "with the pistol: ${ammo} ammunition boxes taken")
 
 # The long walk with the pickaxe, which mines its way along.
 use_unarmed_miner()
-run_cavebound(--headless --scene 2 --seed 6 --frames 12000 --input "${steps}" --data-dir "${WORK}/unarmed")
+run_cavebound(--headless --scene 2 --seed 6 --frames 12000 --input "${steps}" --keys "1,0.25" --data-dir "${WORK}/unarmed")
 read_loot("with the pickaxe")
 count_takes("took money 1" coins)
 count_takes("took heal 1" hearts)

@@ -9,7 +9,6 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/NullBackend.h"
 #include "engine/render/Screen.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/EventSystem.h"
@@ -44,21 +43,12 @@ namespace {
 
 // The whole program from its first start, played through the interface and the movement input: the
 // buttons are tapped, the player is walked along the path-finding grid.
-class RunTest : public testsupport::GameSceneTest {
+class RunTest : public testsupport::PlayedSceneTest {
 protected:
 
     void SetUp() override {
-        GameSceneTest::SetUp();
-        eng::Graphics::SetBackend(std::make_unique<eng::NullBackend>(1280, 720));
-        eng::Screen::SetSize(1280, 720);
-        eng::Input::Reset();
+        PlayedSceneTest::SetUp();
         eng::Random::InitState(21);
-    }
-    void TearDown() override {
-        eng::Input::Reset();
-        GameSceneTest::TearDown();
-        eng::EventSystem::Reset();
-        eng::Graphics::SetBackend(nullptr);
     }
 
     // A tap on a widget of the active scene.
