@@ -191,6 +191,8 @@ protected:
             case LevelSceneKind::Shop:
                 pilot.GoTo(Active().FindObjectOfType<ShopTransition>()->GetTransform().Position());
                 pilot.Fly([&] { return ActiveIndex() != settings.LevelBuildId(); }, 10);
+                ASSERT_EQ(ActiveIndex(), BuildIndex::LevelMap) << "the shop's exit leads on to the map";
+                EXPECT_EQ(levels.CurrentLevel, level + 1);
                 break;
             case LevelSceneKind::Boss: {
                 auto* exit = Active().FindObjectOfType<BossTransition>();
@@ -199,6 +201,13 @@ protected:
                 pilot.Stop();
                 PressInteract(*exit);
                 RunFrames(1);
+                // The last boss's exit ends the game; the others lead on to the map of the next level.
+                if (level + 1 == static_cast<int>(levels.Levels().size())) {
+                    ASSERT_EQ(ActiveIndex(), BuildIndex::Final);
+                } else {
+                    ASSERT_EQ(ActiveIndex(), BuildIndex::LevelMap);
+                    EXPECT_EQ(levels.CurrentLevel, level + 1);
+                }
                 break;
             }
             case LevelSceneKind::SecretRoom:
