@@ -19,6 +19,7 @@
 #include "game/frame/LevelsMap.h"
 #include "game/frame/SafePrefs.h"
 #include "game/level/ArenaLayout.h"
+#include "game/level/RandomStoneData.h"
 #include "game/loot/WeaponLoot.h"
 #include "game/loot/WeaponsItemsDatabase.h"
 #include "game/player/PlayerData.h"
@@ -150,6 +151,7 @@ void RegisterGameAssets(eng::AssetCatalog& catalog) {
         .Folder("patterns", ".txt", [](const std::string& file) { eng::Assets::ReadText(file); })
         .Folder<FerrowPattern>("patterns")
         .Folder<EnemyTemplate>("enemies")
+        .File<RandomStoneData>(std::string(RandomStoneData::DefaultAsset) + ".json")
         .Folder<LevelSettings>("levels", CheckLevel)
         .File<LevelsConfig>("levels/LevelsConfig.json")
         .Check("levels/LevelsConfig.json", [] { CheckLevelScenes(LevelsConfig::Default(), "levels/LevelsConfig.json"); })

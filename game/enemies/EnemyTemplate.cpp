@@ -44,14 +44,6 @@ EnemyKind ReadKind(const eng::AssetReader& r) {
     r.Fail("Kind", "expected \"Melee\", \"Gun\", \"Shotgun\" or \"Contact\", not \"" + kind + "\"");
 }
 
-void ReadLoot(EnemyLoot::Settings& loot, const eng::AssetReader& r) {
-    loot.HealDropChange = r.Float("_healDropChange", loot.HealDropChange);
-    loot.AmmoDropChance = r.Float("_ammoDropChance", loot.AmmoDropChance);
-    loot.MoneyDropChance = r.Float("_moneyDropChance", loot.MoneyDropChance);
-    loot.MaxItemsToDtop = r.Int("_maxItemsToDtop", loot.MaxItemsToDtop);
-    if (loot.MaxItemsToDtop < 0) r.Fail("_maxItemsToDtop", "must not be negative");
-}
-
 void ReadMelee(EnemyTemplate& t, const eng::AssetReader& r) {
     t.WeaponSprite = SpriteField(r, "Sprite");
     t.MeleeDamage = r.Int("Damage", t.MeleeDamage);
@@ -107,7 +99,6 @@ void EnemyTemplate::Read(EnemyTemplate& t, const eng::AssetReader& r) {
     t.DetectionRange = Positive(r, "DetectionRange", t.DetectionRange);
     t.Sounds.HitClips = ClipsField(r, "HitSounds", true);
     t.Sounds.DeathSounds = ClipsField(r, "DeathSounds", true);
-    if (r.Has("Loot")) ReadLoot(t.Loot, r.Child("Loot"));
 
     switch (t.Kind) {
         case EnemyKind::Melee:
@@ -124,6 +115,7 @@ void EnemyTemplate::Read(EnemyTemplate& t, const eng::AssetReader& r) {
             break;
         }
     }
+    t.Loot = EnemyLoot::Settings::Read(r.Child("Loot"));  // every kind says what it drops
 }
 
 }  // namespace game

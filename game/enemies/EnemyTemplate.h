@@ -33,7 +33,7 @@ enum class EnemyKind {
 //   "Kind": "Melee" | "Gun" | "Shotgun" | "Contact", "Body": sprite, "Animation": controller path,
 //   "MaxHp", "InvulnerableTime", "FireDamageTime", "MoveSpeed", "AttackRange" (the follower's
 //   slow-down distance), "DetectionRange", "HitSounds", "DeathSounds": [clips],
-//   "Loot": {EnemyLoot fields by their names},
+//   "Loot": {EnemyLoot fields by their names} (required),
 //   "Melee": {"Sprite", "Damage", "AttackInterval", "WooshSounds", "HitBox": {"Size", "Offset"}},
 //   "Gun": {"Sprite", EnemyGun fields, "BulletType", "GunSounds", "Pattern": asset, "FireType",
 //           "Muzzle": [x, y]},

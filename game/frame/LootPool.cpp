@@ -50,6 +50,7 @@ LootItem* LootPool::GetLootableItem(LootType lootType, eng::Vector2 spawnPositio
     for (size_t i = 0; i < _pool.size(); ++i)
         if (_pool[i] == item) _handedOutAt[i] = ++_handOuts;
     item->InitLootItem(lootType, spawnPosition.x, spawnPosition.y);
+    eng::Log::Info(std::string("dropped ") + LogName(lootType));
     return item;
 }
 

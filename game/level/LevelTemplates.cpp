@@ -8,6 +8,7 @@
 #include "game/frame/DelayDisabler.h"
 #include "game/enemies/EnemiesSummoner.h"
 #include "game/level/LootDropper.h"
+#include "game/level/RandomStoneData.h"
 #include "game/level/SpritesRandomizer.h"
 #include "game/level/Stone.h"
 #include "game/level/StoneOfRandom.h"
@@ -32,8 +33,10 @@ void BuildStone(eng::GameObject& root) {
 
 void BuildRandomStone(eng::GameObject& root) {
     BuildStone(root);
+    const RandomStoneData& data = RandomStoneData::Shipped();
     StoneOfRandom::Settings random;
-    random.EnemyLootLink = &root.AddComponent<EnemyLoot>();
+    random.SpawnEnemyChance = data.SpawnEnemyChance;
+    random.EnemyLootLink = &root.AddComponent<EnemyLoot>(data.Loot);
     random.EnemySummoner = &root.AddComponent<EnemiesSummoner>();  // the level's first enemy kind
     auto& part = root.AddComponent<StoneOfRandom>(random);
     root.GetComponent<Stone>()->Destroyed.Add([outcome = eng::Ref<StoneOfRandom>(part)] {

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Component.h"
 #include "game/frame/LootPool.h"
 #include "game/loot/LootType.h"
@@ -17,6 +18,10 @@ public:
         float MoneyDropChance = 0.6f;  // else below: a coin; above: nothing
         float BossCreditDropChance = 0.75f;
         int MaxItemsToDtop = 3;  // rolls
+
+        // The designer's drop table of an enemy or stone kind, by the fields' own names. Each chance
+        // lies in [0, 1], and a later threshold never lies below an earlier one (it would never win).
+        static Settings Read(const eng::AssetReader& reader);
     };
 
     EnemyLoot() : EnemyLoot(Settings{}) {}

@@ -90,6 +90,9 @@ void LootItem::OnDisable() {
 void LootItem::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!other.GetGameObject().GetComponent<Stone>()) return;
     if (auto* body = _rb.Get()) body->SetVelocity({0, 0});
+    // The bounce moves the body on its own: it ends here too, or the item would sink into the rock
+    // where the player can never reach it.
+    if (auto* drop = _drop.Get()) drop->Kill();
 }
 
 }  // namespace game

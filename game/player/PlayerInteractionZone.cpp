@@ -19,7 +19,9 @@
 namespace game {
 
 namespace {
-void LogTake(const char* kind, int amount) { eng::Log::Info(std::string("took ") + kind + " " + std::to_string(amount)); }
+void LogTake(LootType kind, int amount) {
+    eng::Log::Info(std::string("took ") + LogName(kind) + " " + std::to_string(amount));
+}
 }  // namespace
 
 void PlayerInteractionZone::Construct(InteractButton* interactButton, Inventory* weaponsInventory,
@@ -98,14 +100,14 @@ bool PlayerInteractionZone::TakeLootItem(LootItem& lootItem) {
             const auto& coins = _settings.TakeMoneyAudio;
             if (!coins.empty()) PlayOneShot(coins[eng::Random::Range(0, static_cast<int>(coins.size()))]);
             _playersMoney->AddMoney(1);
-            LogTake("money", 1);
+            LogTake(LootType::Money, 1);
             return true;
         }
         case LootType::Credits:
             if (!_playersMoney) return false;
             _playersMoney->SetCredits(_playersMoney->Credits() + 1);
             PlayOneShot(_settings.TakeCreditsSound);
-            LogTake("credits", 1);
+            LogTake(LootType::Credits, 1);
             return true;
     }
     return false;
@@ -117,7 +119,7 @@ bool PlayerInteractionZone::UsePotion() {
     int before = health->HP();
     health->TakeHeal(1);
     PlayOneShot(_settings.HealSound);
-    LogTake("heal", health->HP() - before);
+    LogTake(LootType::Heal, health->HP() - before);
     return true;
 }
 
@@ -132,7 +134,7 @@ bool PlayerInteractionZone::UseAmmo() {
     if (added <= 0) return false;
     gun->SetBulletsLeft(before + gun->MaxBullets() / 2);
     PlayOneShot(_settings.TakeAmmoSound);
-    LogTake("ammo", gun->BulletsLeft() - before);
+    LogTake(LootType::Ammo, gun->BulletsLeft() - before);
     return true;
 }
 

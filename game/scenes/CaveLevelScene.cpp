@@ -32,6 +32,7 @@
 #include "game/level/MapGenerator.h"
 #include "game/level/TilesDrawer.h"
 #include "game/loot/LootTemplates.h"
+#include "game/scenes/CaveLootParts.h"
 #include "game/scenes/LevelExitObjects.h"
 #include "game/scenes/LevelSceneParts.h"
 #include "game/scenes/PlayerBuilder.h"
@@ -46,8 +47,6 @@ namespace game {
 namespace {
 
 constexpr int StoneEffectsCount = 10;
-// Sized for the peak: ten enemies dying together with three drops each, and pickups left lying.
-constexpr int LootCount = 40;
 // Ten enemies hit at once, and the volleys of all of them in flight.
 constexpr int BloodEffectsCount = 20;
 constexpr int EnemyBulletHitsCount = 20;
@@ -85,7 +84,7 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     auto& pools = scene.CreateObject("Pools");
     o.StoneEffects = &pools.CreateChild("StoneEffectsPool")
                           .AddComponent<EffectsPool>(eng::Prefabs::Get(LevelTemplates::StoneHitEffect), StoneEffectsCount);
-    o.Loot = &pools.CreateChild("LootPool").AddComponent<LootPool>(eng::Prefabs::Get(LootTemplates::LootItem), LootCount);
+    o.Loot = &pools.CreateChild("LootPool").AddComponent<LootPool>(eng::Prefabs::Get(LootTemplates::LootItem), CaveLootPoolSize);
     o.BloodEffects = &pools.CreateChild("BloodEffectsPool")
                           .AddComponent<EffectsPool>(eng::Prefabs::Get(EnemyPrefabNames::BloodSplash), BloodEffectsCount);
     auto* enemyHits = &pools.CreateChild("EnemyBulletHits")
@@ -154,6 +153,8 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     UIInstaller::Links interfaceLinks = o.Hud.InstallerLinks();
     interfaceLinks._skillsPanel = o.Panel;
     installers.AddComponent<UIInstaller>(interfaceLinks);
+    o.StartDialog = &AddCaveStartDialog(scene, *o.Map);
+    o.Ammo = &AddCaveAmmoSpawner(scene, *o.Map, *o.Loot);
     return o;
 }
 

@@ -11,7 +11,9 @@ class VirtualCamera;
 
 namespace game {
 
+class AmmoSpawner;
 class BulletsPool;
+class DialogZone;
 class EffectsPool;
 class EnemiesCounter;
 class EnemySpawner;
@@ -30,6 +32,10 @@ class TilesDrawer;
 
 // The fill of every cave level scene: with the shipped level sizes most caves have several rooms.
 constexpr int CaveFillPercent = 50;
+// The cave's loot pool, sized for the peak: every enemy a shipped cave level can hold dying with a drop
+// on every roll while a box lies on each ammunition point (a test holds the data to it), with room to
+// spare for random stones and crystals.
+constexpr int CaveLootPoolSize = 60;
 
 // What a cave level scene is made of, for tests and for the builders that add to it.
 struct CaveLevelObjects {
@@ -59,6 +65,9 @@ struct CaveLevelObjects {
     eng::GameObject* PlayerStart = nullptr;
     eng::VirtualCamera* Camera = nullptr;
     LevelHudObjects Hud;
+    // The start line of the character, and the ammunition boxes dropped in the main room now and then.
+    DialogZone* StartDialog = nullptr;
+    AmmoSpawner* Ammo = nullptr;
 };
 
 // The cave level: installers, the hidden exit and the enemy counter, pools, floor, path-finding grid,

@@ -30,11 +30,12 @@ std::vector<std::string> DialogZone::Letters(const std::string& text) {
 
 void DialogZone::StartSpeak() {
     PlayerDataManager* manager = PlayerDataManager::Instance();
-    if (!manager || !manager->PlayerData) {
+    const PlayerData* runData = manager && manager->PlayerData ? manager->PlayerData : _settings.RunData;
+    if (!runData) {
         eng::Log::Error("\"" + Name() + "\" has no chosen character to speak for");
         return;
     }
-    std::string key = DialogKey(manager->PlayerData->SkinName);
+    std::string key = DialogKey(runData->SkinName);
     std::string line = Package().Translate(key);
     // The package gives back the key itself when no language has it (and warns): say nothing then.
     if (line == key) line.clear();

@@ -12,6 +12,8 @@ class Text;
 
 namespace game {
 
+class PlayerData;
+
 // A speech bubble that types a translated line letter by letter. Scenes start and clear it through
 // their wiring (a player-entry zone's reactions). The line's key is the character's skin name, the
 // dialog's name and "Dialog", joined: "MinerCaveStartDialog".
@@ -24,6 +26,8 @@ public:
         eng::Text* DialogText = nullptr;
         float ShowLetterDelay = 0.05f;
         eng::Localization* Package = nullptr;  // null: the game's shared package
+        // Whose line it is when no run data manager lives (a level scene loaded on its own).
+        PlayerData* RunData = nullptr;
     };
 
     explicit DialogZone(Settings settings) : _settings(std::move(settings)), _dialogText(_settings.DialogText) {}

@@ -11,11 +11,14 @@
 #include "game/frame/LootPool.h"
 #include "game/level/MapGenerator.h"
 #include "game/level/Stone.h"
+#include "game/loot/AmmoSpawner.h"
 #include "game/loot/LootItem.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionZone.h"
 #include "game/player/PlayersMoney.h"
+#include "game/scenes/CaveLevelScene.h"
+#include "game/scenes/CaveLootParts.h"
 #include "game/ui/CreditsFloatingPanel.h"
 #include "game/ui/InteractButton.h"
 #include "support/GameTestSupport.h"
@@ -82,7 +85,7 @@ TEST_F(CaveLootTest, TheLevelWiresTheReachTheButtonAndTheRealPickups) {
     EXPECT_EQ(c.TryResolve<LootPool>(), pool);
     EXPECT_NE(c.TryResolve<PlayerInteractionZone>(), nullptr);
     RunFrames(1);
-    EXPECT_EQ(pool->Pool().size(), 40u);
+    EXPECT_EQ(pool->Pool().size(), static_cast<size_t>(CaveLootPoolSize));
     EXPECT_EQ(pool->ItemsOut(), 0);
 }
 
@@ -120,6 +123,40 @@ TEST_F(CaveLootTest, AMinedCrystalDropsACreditThatThePlayerTakes) {
     auto infos = log.Infos();
     EXPECT_NE(std::find(infos.begin(), infos.end(), "took credits 1"), infos.end());
     EXPECT_FALSE(log.ErrorContains("exhausted"));
+}
+
+// The ammunition points stand on distinct floor cells of the main room once the cave is built, and
+// within the spawner's longest wait a box lands at one of them.
+TEST_F(CaveLootTest, TheAmmunitionPointsDropBoxesInTheMainRoom) {
+    testsupport::LogCapture log;
+    auto* spawner = scene->FindObjectOfType<AmmoSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    RunFrames(1);
+    std::vector<eng::Vector2> points;
+    for (eng::Transform* child : spawner->GetTransform().Children()) points.push_back(child->Position());
+    ASSERT_EQ(points.size(), static_cast<size_t>(CaveAmmoPoints));
+    for (size_t i = 0; i < points.size(); ++i) {
+        const eng::Vector2 p = points[i];
+        bool inMainRoom = false;
+        for (Coord c : map->MainRoom().tiles) inMainRoom = inMainRoom || (c.tileX == p.x && c.tileY == p.y);
+        EXPECT_TRUE(inMainRoom) << p.x << "," << p.y;
+        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(points[j] == p) << "two points share a cell";
+    }
+    // Far from the points, so the box stays where it lands.
+    player->GetTransform().SetPosition({-100, -100});
+    RunSeconds(25.5f);
+    int boxes = 0;
+    for (LootItem* item : pool->Pool()) {
+        if (!item->GetGameObject().ActiveSelf() || item->Type() != LootType::Ammo) continue;
+        ++boxes;
+        // Within a bounce of a point (the bounce stops short at a wall).
+        const eng::Vector2 at = item->GetTransform().Position();
+        float nearest = 1e9f;
+        for (eng::Vector2 p : points) nearest = std::min(nearest, (at - p).Magnitude());
+        EXPECT_LE(nearest, 1.25f * 1.415f) << "a box dropped away from every point";
+    }
+    EXPECT_GE(boxes, 1);
+    EXPECT_FALSE(log.ErrorContains("ammunition spawner"));
 }
 
 }  // namespace

@@ -161,3 +161,27 @@ TEST_F(PickupsTest, APickupThatRunsIntoAStoneStops) {
 }
 
 }  // namespace
+
+// Drops in a floor pocket walled in on all sides: whatever their bounce, they stop at the rock's face,
+// inside the pocket, where the player standing in it reaches them.
+TEST_F(PickupsTest, APickupBouncingIntoTheRockStopsAtItsFace) {
+    Build();
+    const eng::Vector2 pocket{20, 0};
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx || dy)
+                Active().Instantiate(eng::Prefabs::Get(LevelTemplates::Stone),
+                                     pocket + eng::Vector2{static_cast<float>(dx), static_cast<float>(dy)});
+    RunFrames(1);
+    int intoTheRock = 0;
+    for (int drop = 0; drop < 12; ++drop) {
+        LootItem& item = Drop(LootType::Heal, pocket);
+        const eng::Vector2 offset = item.Offset();
+        intoTheRock += std::abs(offset.x) > 0.75f || std::abs(offset.y) > 0.75f;
+        const eng::Vector2 rest = At(item) - pocket;
+        EXPECT_LE(std::abs(rest.x), 0.75f) << "drop " << drop << " aimed at " << offset.x << "," << offset.y;
+        EXPECT_LE(std::abs(rest.y), 0.75f) << "drop " << drop << " aimed at " << offset.x << "," << offset.y;
+        item.GetGameObject().SetActive(false);
+    }
+    EXPECT_GT(intoTheRock, 0) << "some bounces aimed into the rock";
+}

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/store/DataFolder.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -119,6 +124,48 @@ TEST_F(CreditsAndCoinsTest, WithoutAPanelTheCreditsChangeUnseen) {
     money->SetCredits(2);
     EXPECT_EQ(money->Credits(), 2);
     EXPECT_FALSE(money->IsShowingCredits());
+}
+
+// The program dies while the balance changes: at the file update a purchase or a credit pickup makes,
+// right before its rename or right after it. The next start reads the old balance or the new one,
+// never 0, because the value and its check go into the file in that one update.
+TEST_F(CreditsAndCoinsTest, ACrashWhileTheBalanceChangesLeavesTheOldOrTheNewOne) {
+    struct Case {
+        const char* What;
+        std::function<void(PlayersMoney&)> Change;
+        int After;
+    };
+    const Case cases[] = {
+        {"a purchase of 5", [](PlayersMoney& m) { m.TryWithDrawCredits(5); }, 7},
+        {"a credit picked up", [](PlayersMoney& m) { m.SetCredits(m.Credits() + 1); }, 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Build();
+        money->SetCredits(12);
+        int updates = 0;
+        DataFolder::SetReplaceHook([&](const std::filesystem::path&, const std::filesystem::path&) { ++updates; });
+        c.Change(*money);
+        DataFolder::SetReplaceHook(nullptr);
+        EXPECT_GE(updates, 1);
+        for (int crashAt = 1; crashAt <= updates + 1; ++crashAt) {
+            SCOPED_TRACE("crash at file update " + std::to_string(crashAt));
+            money->SetCredits(12);
+            EXPECT_EXIT(
+                {
+                    int seen = 0;
+                    DataFolder::SetReplaceHook([&](const std::filesystem::path&, const std::filesystem::path&) {
+                        if (++seen == crashAt) ::_exit(0);
+                    });
+                    c.Change(*money);
+                    ::_exit(0);
+                },
+                ::testing::ExitedWithCode(0), "");
+            SettingsStore::Reload();  // as the next start of the program reads the file
+            const int credits = money->Credits();
+            EXPECT_TRUE(credits == 12 || credits == c.After) << credits;
+        }
+    }
 }
 
 }  // namespace

@@ -122,6 +122,7 @@ protected:
                     stone && !map.IsUnbreakableCell(c.tileX + d.tileX, c.tileY + d.tileY))
                     stone->TakeDamage(stone->MaxHp());
             pilot.Wait(0.25f);  // a pickaxe's pace, which the stones' hit effects are sized for
+            ClearEnemies(pilot);  // a random stone on the way may have summoned some
             if (c.tileX == target.tileX && c.tileY == target.tileY) break;
         }
         pilot.Wait(1.2f);  // the path-finding grid takes the tunnel in

@@ -1,0 +1,35 @@
+# The hub through the real program: its sound switch stores "SoundOn" = 1 on a first start, and a
+# choice of silence stored earlier survives the next start untouched (the press itself is the hub
+# test's: it flips the stored value).
+include("${CMAKE_CURRENT_LIST_DIR}/RunCavebound.cmake")
+
+function(sound_on dir outvar)
+  file(READ "${dir}/settings.json" saved)
+  string(REGEX MATCH "\"SoundOn\": *(-?[0-9]+)" entry "${saved}")
+  if(NOT entry)
+    message(FATAL_ERROR "no SoundOn in ${dir}/settings.json:\n${saved}")
+  endif()
+  set(${outvar} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE "${WORK}")
+foreach(case "first|{\"TutorialDone\": 1}|1" "silenced|{\"TutorialDone\": 1, \"SoundOn\": 0}|0"
+             "sounding|{\"TutorialDone\": 1, \"SoundOn\": 1}|1")
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 name)
+  list(GET parts 1 settings)
+  list(GET parts 2 expected)
+  set(dir "${WORK}/${name}")
+  file(MAKE_DIRECTORY "${dir}")
+  file(WRITE "${dir}/settings.json" "${settings}")
+  run_cavebound(--headless --frames 10 --data-dir "${dir}")
+  string(FIND "${out}" "scene 1 loaded" hub)
+  if(hub EQUAL -1)
+    message(FATAL_ERROR "${name}: the hub did not open:\n${out}\n${err}")
+  endif()
+  sound_on("${dir}" stored)
+  if(NOT stored EQUAL expected)
+    message(FATAL_ERROR "${name}: SoundOn is ${stored} after the hub started, not ${expected}")
+  endif()
+  message(STATUS "${name}: SoundOn ${stored} after the hub's start")
+endforeach()
