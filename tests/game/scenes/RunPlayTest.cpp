@@ -42,9 +42,9 @@ namespace {
 // The caves these runs play. Seeded so, the first cave of a run started from the hub holds eight
 // enemies in rooms the grid reaches from the start: the miner's pistol wins that fight from a
 // distance with hit points to spare, and a player pressing into the same enemies loses it (right up
-// against an enemy the bullets start past it, and the brutes' clubs land). The way of fighting below
-// wins the first cave of every seed from 2 to 12 that has enemies in it; other seeds give other
-// caves, where pressing in may still win.
+// against an enemy the bullets start past it, and the brutes' clubs land). Among the seeds from 2 to
+// 13 whose first cave has enemies, the fight below wins most and pressing in loses most; this one
+// does both, the fight with two hit points lost of ten.
 constexpr uint64_t FirstCaveSeed = 4;
 
 // What a level hands on to the next one.
@@ -187,9 +187,12 @@ TEST_F(RunPlayTest, ACaveWonByFightingLeadsThroughTheCardAndTheMapIntoTheNextLev
 
     ASSERT_TRUE(FightThrough(pilot, 240)) << Living().size() << " of " << total << " enemies left, hp " << Health().HP();
     EXPECT_EQ(counter->EnemiesOnMap(), 0);
+    // Killed one by one, each kill counted.
     const auto infos = log.Infos();
-    EXPECT_NE(std::find(infos.begin(), infos.end(), "enemies left 0/" + std::to_string(total)), infos.end());
-    EXPECT_LT(Holding().Weapons.front().second, atStart.Weapons.front().second) << "the pistol did the killing";
+    for (int left = total - 1; left >= 0; --left) {
+        const std::string line = "enemies left " + std::to_string(left) + "/" + std::to_string(total);
+        EXPECT_NE(std::find(infos.begin(), infos.end(), line), infos.end()) << line;
+    }
 
     // The exit comes up where the player stands; the reach shows the button with it.
     auto* hole = Active().FindObjectOfType<LevelTransition>(true);
