@@ -8,12 +8,6 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "engine/input/Input.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/NullBackend.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "game/enemies/EnemiesCounter.h"
 #include "game/enemies/Enemy.h"
 #include "game/frame/BuildIndex.h"
@@ -32,6 +26,7 @@
 #include "game/weapons/Weapon.h"
 #include "support/BonusFlagsSupport.h"
 #include "support/GameSceneTest.h"
+#include "support/game/InterfaceSceneTest.h"
 #include "support/game/Pilot.h"
 
 using namespace game;
@@ -64,33 +59,10 @@ std::ostream& operator<<(std::ostream& out, const Carried& c) {
 }
 
 // Whole runs from the hub, played only through the interface and the movement input: buttons are
-// tapped where they are drawn, and the player is walked along the path-finding grid. Nothing here
+// tapped where they are laid out, and the player is walked along the path-finding grid. Nothing here
 // damages, heals or pays anyone directly.
-class RunPlayTest : public testsupport::GameSceneTest {
+class RunPlayTest : public testsupport::InterfaceSceneTest {
 protected:
-    void SetUp() override {
-        GameSceneTest::SetUp();
-        eng::Graphics::SetBackend(std::make_unique<eng::NullBackend>(1280, 720));
-        eng::Screen::SetSize(1280, 720);
-        eng::Input::Reset();
-    }
-    void TearDown() override {
-        eng::Input::Reset();
-        GameSceneTest::TearDown();
-        eng::EventSystem::Reset();
-        eng::Graphics::SetBackend(nullptr);
-    }
-
-    void Tap(const std::string& widget) {
-        eng::GameObject* object = Active().Find(widget);
-        ASSERT_NE(object, nullptr) << widget;
-        ASSERT_TRUE(object->ActiveInHierarchy()) << widget << " is not shown";
-        eng::Vector2 at = object->GetComponent<eng::RectTransform>()->ScreenPosition();
-        eng::EventSystem::PointerDown(0, at);
-        eng::EventSystem::PointerUp(0, at);
-        RunFrames(1);
-    }
-
     // The first start with the generator seeded: the tutorial's stand-in, the hub's Play button, the
     // map of levels, and the run's first level three seconds on.
     void StartRunFromHub(uint64_t seed) {
@@ -129,16 +101,7 @@ protected:
     // the bullets would start past it. True when no enemy is left and the player lives.
     bool FightThrough(testsupport::Pilot& pilot, float seconds) {
         for (float t = 0; t < seconds && !Living().empty() && !Health().IsDead(); t += 0.25f) {
-            Enemy* nearest = Nearest(pilot.Position());
-            const eng::Vector2 away = pilot.Position() - nearest->GetTransform().Position();
-            const float distance = away.Magnitude();
-            if (distance < 1.0f) {
-                pilot.GoTo(pilot.Position() + away.Normalized() * 3);
-            } else if (distance > 3.5f) {
-                pilot.Follow(nearest->GetGameObject());
-            } else {
-                pilot.Stop();
-            }
+            pilot.Engage(Nearest(pilot.Position())->GetGameObject());
             pilot.Fly(nullptr, 0.25f);
         }
         pilot.Stop();

@@ -3,20 +3,13 @@
 #include <regex>
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/NullBackend.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frame/BuildIndex.h"
 #include "game/frame/SafePrefs.h"
 #include "game/loot/OpenedWeaponsTextInfo.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/ui/LocalizationText.h"
-#include "support/GameSceneTest.h"
+#include "support/game/InterfaceSceneTest.h"
 
 namespace {
 
@@ -24,31 +17,17 @@ constexpr int Russian = 1;
 
 // The scenes of a first start in Russian, from the tutorial through the hub to the map of levels:
 // every text a scene shows is a translated label, a number, or the game's name.
-class SceneLabelsTest : public testsupport::GameSceneTest {
+class SceneLabelsTest : public testsupport::InterfaceSceneTest {
 protected:
     void SetUp() override {
-        GameSceneTest::SetUp();
-        eng::Graphics::SetBackend(std::make_unique<eng::NullBackend>(1280, 720));
-        eng::Screen::SetSize(1280, 720);
-        eng::Input::Reset();
+        InterfaceSceneTest::SetUp();
         game::LocalizationManager::Unload();
         game::SafePrefs::SetInt(game::LocalizationManager::LangIdKey, Russian);
     }
     void TearDown() override {
-        GameSceneTest::TearDown();
+        InterfaceSceneTest::TearDown();
         game::LocalizationManager::Unload();
         game::SafePrefs::DeleteKey(game::LocalizationManager::LangIdKey);
-        eng::EventSystem::Reset();
-        eng::Graphics::SetBackend(nullptr);
-    }
-
-    void Tap(const std::string& widget) {
-        eng::GameObject* object = Active().Find(widget);
-        ASSERT_NE(object, nullptr) << widget;
-        eng::Vector2 at = object->GetComponent<eng::RectTransform>()->ScreenPosition();
-        eng::EventSystem::PointerDown(0, at);
-        eng::EventSystem::PointerUp(0, at);
-        RunFrames(1);
     }
 
     // Returns how many translated labels the active scene shows.
