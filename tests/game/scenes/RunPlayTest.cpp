@@ -39,7 +39,7 @@ namespace {
 // distance with hit points to spare, and a player pressing into the same enemies loses it (right up
 // against an enemy the bullets start past it, and the brutes' clubs land). Among the seeds from 2 to
 // 13 whose first cave has enemies, the fight below wins most and pressing in loses most; this one
-// does both, the fight with two hit points lost of ten.
+// does both.
 constexpr uint64_t FirstCaveSeed = 4;
 
 // What a level hands on to the next one.
