@@ -2,12 +2,7 @@
 #include <memory>
 
 #include "engine/core/Assets.h"
-#include "engine/input/Input.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/NullBackend.h"
-#include "engine/render/Screen.h"
 #include "engine/store/SettingsStore.h"
-#include "engine/ui/EventSystem.h"
 #include "game/Game.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/player/PlayerData.h"
@@ -41,24 +36,6 @@ protected:
 private:
     int _savedLevel = levels.CurrentLevel;
     game::PlayerData _savedRunData = runData;
-};
-
-// A real scene played through its interface: a 1280 x 720 screen that draws nothing, and the input
-// and the interface's pointers released before and after.
-class PlayedSceneTest : public GameSceneTest {
-protected:
-    void SetUp() override {
-        GameSceneTest::SetUp();
-        eng::Graphics::SetBackend(std::make_unique<eng::NullBackend>(1280, 720));
-        eng::Screen::SetSize(1280, 720);
-        eng::Input::Reset();
-    }
-    void TearDown() override {
-        eng::Input::Reset();
-        GameSceneTest::TearDown();
-        eng::EventSystem::Reset();
-        eng::Graphics::SetBackend(nullptr);
-    }
 };
 
 }  // namespace testsupport

@@ -18,7 +18,7 @@
 #include "game/player/PlayerHealth.h"
 #include "game/ui/InteractButton.h"
 #include "game/weapons/Weapon.h"
-#include "support/GameSceneTest.h"
+#include "support/game/InterfaceSceneTest.h"
 #include "support/Pilot.h"
 #include "support/Taps.h"
 
@@ -30,13 +30,13 @@ constexpr int CavesScene = 2;
 
 // The real cave level, headless, with a player who carries a pistol and a shotgun: the chest of a room
 // besides the main one, walked to and taken from through the interface.
-class CaveChestTest : public testsupport::PlayedSceneTest {
+class CaveChestTest : public testsupport::InterfaceSceneTest {
 protected:
     eng::Scene* scene = nullptr;
     MapGenerator* map = nullptr;
 
     void SetUp() override {
-        PlayedSceneTest::SetUp();
+        InterfaceSceneTest::SetUp();
         levels.CurrentLevel = 0;
         runData.Weapons = {&Record("Pistol"), &Record("Shotgun")};
         // Enough hit points to walk through the enemies on the way.

@@ -23,7 +23,7 @@
 #include "game/ui/InteractButton.h"
 #include "game/weapons/Gun.h"
 #include "game/weapons/Weapon.h"
-#include "support/GameSceneTest.h"
+#include "support/game/InterfaceSceneTest.h"
 #include "support/Pilot.h"
 #include "support/Taps.h"
 
@@ -33,13 +33,13 @@ namespace {
 
 // The real shop level, headless, entered with 200 coins, 5 of 10 hit points and a pistol of 10
 // bullets; everything is bought the way a player buys it: walk to the stand, tap the button.
-class ShopLevelTest : public testsupport::PlayedSceneTest {
+class ShopLevelTest : public testsupport::InterfaceSceneTest {
 protected:
     WeaponLoot& pistol = eng::Assets::Get<WeaponLoot>("weapons/Pistol");
     int savedBullets = pistol.Bullets();
 
     void SetUp() override {
-        PlayedSceneTest::SetUp();
+        InterfaceSceneTest::SetUp();
         eng::Random::InitState(4);
         runData.Coins = 200;
         runData.MaxHP = 10;
@@ -48,7 +48,7 @@ protected:
         pistol.SetBullets(10);
     }
     void TearDown() override {
-        PlayedSceneTest::TearDown();
+        InterfaceSceneTest::TearDown();
         pistol.SetBullets(savedBullets);
     }
 
