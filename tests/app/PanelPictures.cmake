@@ -1,6 +1,7 @@
 # The README's pictures of the card panel and the map of levels, off screen: in the first cave of
-# seed 1 the exit shows at once, and the taps of the input reach the card panel, a card, the
-# next-level button and the map.
+# seed 1 the exit shows at once, and the taps of the input reach the card panel (the first tap of
+# the interact button may take the weapon that the chest on the start cell threw into reach), a card,
+# the next-level button and the map.
 include("${CMAKE_CURRENT_LIST_DIR}/RunCavebound.cmake")
 
 file(REMOVE_RECURSE "${WORK}")
@@ -8,7 +9,7 @@ file(MAKE_DIRECTORY "${WORK}")
 unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
 
-set(taps "0,0,0.5\;0,0,2.5@1130,520\;0,0,0.5@640,350\;0,0,10@640,642")
+set(taps "0,0,0.5\;0,0,0.1@1130,520\;0,0,2.4@1130,520\;0,0,0.5@640,350\;0,0,10@640,642")
 foreach(shot "card_panel|200|exit used" "level_map|300|level map")
   string(REPLACE "|" ";" parts "${shot}")
   list(GET parts 0 name)
