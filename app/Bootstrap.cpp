@@ -43,6 +43,7 @@ void StartFirstScene() { eng::SceneManager::Instance().LoadSceneNow(0); }
 
 void StartInputScript(const Options& options) {
     if (!options.InputScript.empty()) eng::Input::PlayScript(options.InputScript);
+    if (!options.KeyScript.empty()) eng::Input::PlayKeyScript(options.KeyScript);
 }
 
 void RunHeadless(const Options& options) {

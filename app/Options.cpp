@@ -35,6 +35,24 @@ bool ParseInputScript(const std::string& text, std::vector<eng::InputStep>& step
     return !steps.empty();
 }
 
+// "KEY,SECONDS;...": KEY 1, 2 or 3 (the number keys), SECONDS from 0 on.
+bool ParseKeyScript(const std::string& text, std::vector<eng::KeyPress>& presses) {
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(';', start);
+        std::string press = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        int key = 0;
+        float seconds = 0;
+        char extra = 0;
+        if (std::sscanf(press.c_str(), "%d,%f%c", &key, &seconds, &extra) != 2) return false;
+        if (key < 1 || key > 3 || !std::isfinite(seconds) || !(seconds >= 0)) return false;
+        presses.push_back({seconds, static_cast<eng::Key>(static_cast<int>(eng::Key::Alpha1) + key - 1)});
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return !presses.empty();
+}
+
 template <class T>
 bool ParseNumber(const char* text, T& out) {
     const char* end = text + std::strlen(text);
@@ -46,6 +64,7 @@ bool ParseNumber(const char* text, T& out) {
 const char* UsageText() {
     return "usage: cavebound [--headless] [--frames N] [--seed S] [--data-dir DIR] [--scene INDEX]\n"
            "                 [--dump-map FILE] [--screenshot FILE] [--input H,V,SECONDS[@X,Y];...]\n"
+           "                 [--keys KEY,SECONDS;...]\n"
            "  --headless         run without a window or sound, with a fixed frame time\n"
            "  --frames N         run N frames, then exit\n"
            "  --seed S           seed the random generator (a whole run repeats)\n"
@@ -55,7 +74,9 @@ const char* UsageText() {
            "  --screenshot FILE  after the last frame, write it as a PNG\n"
            "  --input STEPS      hold the movement axes at H,V for SECONDS, step after step, from the\n"
            "                     first frame on (scripted play for tests), e.g. 1,0,3;0,-1,2; a step\n"
-           "                     ending in @X,Y begins with a tap at that pixel (from the top left)\n";
+           "                     ending in @X,Y begins with a tap at that pixel (from the top left)\n"
+           "  --keys PRESSES     press the number key KEY (1, 2 or 3: a weapon slot) SECONDS after the\n"
+           "                     first frame, press after press (scripted play for tests), e.g. 1,0.5;2,4\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -123,6 +144,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             if (!ParseInputScript(v, o.InputScript)) {
                 error = "--input takes steps H,V,SECONDS[@X,Y] separated by ';' (axes in -1..1, seconds above 0, "
                         "tap pixels at least 0), not \"" +
+                        std::string(v) + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--keys") {
+            const char* v = value("--keys");
+            if (!v) return std::nullopt;
+            if (!ParseKeyScript(v, o.KeyScript)) {
+                error = "--keys takes presses KEY,SECONDS separated by ';' (KEY 1, 2 or 3, seconds from 0 on), not \"" +
                         std::string(v) + "\"";
                 return std::nullopt;
             }

@@ -16,6 +16,7 @@ struct Options {
     std::optional<std::string> DumpMap;  // write the cave grid after the last frame (development)
     std::optional<std::string> Screenshot;  // write the last frame as a PNG
     std::vector<eng::InputStep> InputScript;  // axis values played from the first frame (tests)
+    std::vector<eng::KeyPress> KeyScript;     // number keys pressed from the first frame on (tests)
     bool Help = false;
 };
 

@@ -19,6 +19,9 @@ bool KeyOf(SDL_Keycode code, eng::Key& key) {
         case SDLK_DOWN: key = eng::Key::Down; return true;
         case SDLK_LEFT: key = eng::Key::Left; return true;
         case SDLK_RIGHT: key = eng::Key::Right; return true;
+        case SDLK_1: case SDLK_KP_1: key = eng::Key::Alpha1; return true;
+        case SDLK_2: case SDLK_KP_2: key = eng::Key::Alpha2; return true;
+        case SDLK_3: case SDLK_KP_3: key = eng::Key::Alpha3; return true;
         default: return false;
     }
 }
@@ -74,9 +77,7 @@ void SdlEventPump::Handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 // Keys released while another window has the focus would stay held.
-                for (auto k : {eng::Key::W, eng::Key::A, eng::Key::S, eng::Key::D, eng::Key::Up, eng::Key::Down,
-                               eng::Key::Left, eng::Key::Right})
-                    Input::SetKeyDown(k, false);
+                Input::ReleaseKeys();
             }
             break;
         case SDL_CONTROLLERDEVICEADDED:

@@ -21,6 +21,8 @@
 #include "game/frame/SafePrefs.h"
 #include "game/level/ArenaLayout.h"
 #include "game/level/RandomStoneData.h"
+#include "game/loot/MerchantStock.h"
+#include "game/loot/StoreItemTemplate.h"
 #include "game/loot/WeaponLoot.h"
 #include "game/loot/WeaponsItemsDatabase.h"
 #include "game/player/PlayerData.h"
@@ -112,6 +114,22 @@ void CheckLevel(const LevelSettings& level, const std::string& file) {
         throw AssetError(file, "Theme", "no sound clip named \"" + level.Theme + "\"");
 }
 
+// The merchant and his stands stand on the shop room's floor, each on a cell of its own, off the
+// player's start and the exit.
+void CheckMerchant(const MerchantStock& stock, const std::string& file) {
+    const ArenaLayout& room = eng::Assets::Get<ArenaLayout>(ShopLayout);
+    std::vector<eng::Vector2> taken = {room.PlayerStart, room.ExitPoints.front()};
+    auto place = [&](const std::string& field, eng::Vector2 cell) {
+        if (!room.Contains(cell)) throw AssetError(file, field, "lies outside the floor of " + std::string(ShopLayout));
+        for (eng::Vector2 other : taken)
+            if (other == cell) throw AssetError(file, field, "shares its cell with the player's start, the exit or another stand");
+        taken.push_back(cell);
+    };
+    place("Position", stock.Position);
+    for (size_t i = 0; i < stock.StorePoints.size(); ++i)
+        place("StorePoints[" + std::to_string(i) + "]", stock.StorePoints[i]);
+}
+
 // A card shows its bonus's name and description by key: both in every language shipped.
 void CheckBonusTexts(const Bonus& bonus, const std::string& file) {
     const eng::TranslationSource& texts = eng::Localization::Shared().Source();
@@ -159,7 +177,9 @@ void RegisterGameAssets(eng::AssetCatalog& catalog) {
         .File<LevelsConfig>("levels/LevelsConfig.json")
         .Check("levels/LevelsConfig.json", [] { CheckLevelScenes(LevelsConfig::Default(), "levels/LevelsConfig.json"); })
         .File<LevelsMap>("levels/LevelsMap.json")
-        .Folder<ArenaLayout>("levels/arenas");
+        .Folder<ArenaLayout>("levels/arenas")
+        .Folder<StoreItemTemplate>("shop/items")
+        .File<MerchantStock>(std::string(MerchantStock::DefaultAsset) + ".json", CheckMerchant);
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@
 namespace eng {
 namespace {
 struct State {
-    std::array<bool, 8> keys{};
+    std::array<bool, KeyCount> keys{};
     Vector2 stick{};
     std::vector<Ref<OnScreenJoystick>> sticks;
     std::function<bool(int, Vector2)> filter;
@@ -22,6 +22,8 @@ struct State {
     bool scriptRunning = false;
     double stepElapsed = 0;
     Vector2 scripted{};
+    std::deque<KeyPress> keyScript;
+    double keyScriptElapsed = 0;
     bool stepBegun = false;  // the front step's tap, if any, was pressed
     bool tapHeld = false;
     Connection inputPhase;
@@ -64,7 +66,19 @@ float Input::GetAxis(const std::string& name) {
     return 0;
 }
 
-void Input::SetKeyDown(Key key, bool down) { S().keys[static_cast<size_t>(key)] = down; }
+void Input::SetKeyDown(Key key, bool down) {
+    bool& held = S().keys[static_cast<size_t>(key)];
+    bool pressed = down && !held;
+    held = down;
+    if (pressed) KeyPressed().Raise(key);
+}
+
+Event<Key>& Input::KeyPressed() {
+    static Event<Key> e;
+    return e;
+}
+
+void Input::ReleaseKeys() { S().keys.fill(false); }
 
 bool Input::GetKey(Key key) { return S().keys[static_cast<size_t>(key)]; }
 
@@ -131,6 +145,16 @@ void Input::PlayScript(std::vector<InputStep> steps) {
     if (!s.inputPhase.Connected()) s.inputPhase = GameLoop::InputPhase().Add([] { RunScriptFrame(); });
 }
 
+void Input::PlayKeyScript(std::vector<KeyPress> presses) {
+    auto& s = S();
+    std::stable_sort(presses.begin(), presses.end(), [](const KeyPress& a, const KeyPress& b) { return a.At < b.At; });
+    s.keyScript.assign(presses.begin(), presses.end());
+    s.keyScriptElapsed = 0;
+    if (!s.inputPhase.Connected()) s.inputPhase = GameLoop::InputPhase().Add([] { RunScriptFrame(); });
+}
+
+bool Input::IsKeyScriptRunning() { return !S().keyScript.empty(); }
+
 void Input::StopScript() {
     auto& s = S();
     if (std::exchange(s.tapHeld, false)) PointerUp(ScriptPointerId);
@@ -143,10 +167,19 @@ bool Input::IsScriptRunning() { return S().scriptRunning; }
 
 void Input::RunScriptFrame() {
     auto& s = S();
+    constexpr double epsilon = 1e-6;
+    if (!s.keyScript.empty()) {
+        while (!s.keyScript.empty() && s.keyScriptElapsed + epsilon >= s.keyScript.front().At) {
+            Key key = s.keyScript.front().Pressed;
+            s.keyScript.pop_front();
+            SetKeyDown(key, true);
+            SetKeyDown(key, false);
+        }
+        s.keyScriptElapsed += Time::UnscaledDeltaTime();
+    }
     if (!s.scriptRunning) return;
     if (std::exchange(s.tapHeld, false)) PointerUp(ScriptPointerId);
     // This frame shows the step that holds the script's clock; the clock then moves on by the frame.
-    constexpr double epsilon = 1e-6;
     while (!s.script.empty() && s.stepElapsed + epsilon >= s.script.front().Duration) {
         s.stepElapsed -= std::max(0.0f, s.script.front().Duration);
         if (s.stepElapsed < 0) s.stepElapsed = 0;
@@ -174,6 +207,7 @@ void Input::Reset() {
         if (OnScreenJoystick* j = ref.Get()) j->ReleaseAll();
     s.filter = nullptr;
     StopScript();
+    s.keyScript.clear();
 }
 
 void Input::AddStick(OnScreenJoystick& stick) {

@@ -11,8 +11,9 @@ namespace eng {
 
 class OnScreenJoystick;
 
-// Keys that drive the movement axes.
-enum class Key { W, A, S, D, Up, Down, Left, Right };
+// Keys that drive the movement axes, and the number keys of the top row (the weapon slots).
+enum class Key { W, A, S, D, Up, Down, Left, Right, Alpha1, Alpha2, Alpha3 };
+inline constexpr int KeyCount = static_cast<int>(Key::Alpha3) + 1;
 
 enum class Axis { Horizontal, Vertical };
 
@@ -30,6 +31,13 @@ struct InputStep {
     std::optional<Vector2> Tap;
 };
 
+// One scripted key press: the key goes down and up again `At` seconds of real time after the script
+// starts.
+struct KeyPress {
+    float At = 0;
+    Key Pressed = Key::Alpha1;
+};
+
 // The game's input state. Backends feed it (the window: keys, gamepad, pointers; tests and headless runs:
 // a script); the game reads the two axes. Each axis is in [-1, 1] and takes, among keyboard, gamepad
 // stick, on-screen sticks and script, the value of largest size, so that no source cancels another.
@@ -45,6 +53,10 @@ public:
 
     static void SetKeyDown(Key key, bool down);
     static bool GetKey(Key key);
+    // Raised when a key goes down (a key already held does not raise it again).
+    static Event<Key>& KeyPressed();
+    // Releases every key (the window lost the focus).
+    static void ReleaseKeys();
 
     // Raw stick position; a small dead zone drops drift and the result is kept inside the unit circle.
     static void SetGamepadStick(Vector2 stick);
@@ -68,6 +80,10 @@ public:
     static void PlayScript(std::vector<InputStep> steps);
     static void StopScript();
     static bool IsScriptRunning();
+    // Presses keys at set times, from the next frame's input phase on, in the order of their times;
+    // a new key script replaces a running one.
+    static void PlayKeyScript(std::vector<KeyPress> presses);
+    static bool IsKeyScriptRunning();
     // The pointer id of the script's taps.
     static constexpr int ScriptPointerId = 90;
 

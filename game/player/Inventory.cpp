@@ -87,10 +87,11 @@ void Inventory::ChangeWeapon(const eng::Prefab& weapon, int bullets) {
         eng::Log::Error("the inventory has no weapon slot to swap; nothing taken");
         return;
     }
+    // Made first: a template that fails keeps the old weapon in its slot, and nothing is dropped.
+    Weapon* made = MakeWeapon(weapon, bullets);
+    if (!made) return;
     Weapon* old = _weapons[slot];
     if (old) DropWeapon(*old);
-    Weapon* made = MakeWeapon(weapon, bullets);
-    if (!made) return;  // the old weapon stays where it was
     _weapons[slot] = made;
     WeaponUpdated.Raise(slot, made);
     if (_currentWeaponIndex != 0) {

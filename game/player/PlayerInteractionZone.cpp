@@ -113,9 +113,14 @@ bool PlayerInteractionZone::TakeLootItem(LootItem& lootItem) {
     return false;
 }
 
-bool PlayerInteractionZone::UsePotion() {
+bool PlayerInteractionZone::CanUsePotion() {
     PlayerHealth* health = Health();
-    if (!health || health->HP() >= health->MaxHp()) return false;
+    return health && health->HP() < health->MaxHp();
+}
+
+bool PlayerInteractionZone::UsePotion() {
+    if (!CanUsePotion()) return false;
+    PlayerHealth* health = Health();
     int before = health->HP();
     health->TakeHeal(1);
     PlayOneShot(_settings.HealSound);
@@ -123,15 +128,22 @@ bool PlayerInteractionZone::UsePotion() {
     return true;
 }
 
-bool PlayerInteractionZone::UseAmmo() {
-    if (!_weaponsInventory || _weaponsInventory->CurrentWeaponIndex() == 0) return false;
+Gun* PlayerInteractionZone::GunToRefill() const {
+    if (!_weaponsInventory || _weaponsInventory->CurrentWeaponIndex() == 0) return nullptr;
     Weapon* weapon = _weaponsInventory->CurrentWeapon();
     Gun* gun = weapon ? weapon->GetGun() : nullptr;
-    if (!gun || gun->IsBulletsFull()) return false;
-    int before = gun->BulletsLeft();
-    int added = std::min(gun->MaxBullets() / 2, gun->MaxBullets() - before);
+    if (!gun || gun->IsBulletsFull()) return nullptr;
     // A box that would add nothing (a gun of one bullet at most) stays on the ground.
-    if (added <= 0) return false;
+    int added = std::min(gun->MaxBullets() / 2, gun->MaxBullets() - gun->BulletsLeft());
+    return added > 0 ? gun : nullptr;
+}
+
+bool PlayerInteractionZone::CanUseAmmo() const { return GunToRefill() != nullptr; }
+
+bool PlayerInteractionZone::UseAmmo() {
+    Gun* gun = GunToRefill();
+    if (!gun) return false;
+    int before = gun->BulletsLeft();
     gun->SetBulletsLeft(before + gun->MaxBullets() / 2);
     PlayOneShot(_settings.TakeAmmoSound);
     LogTake(LootType::Ammo, gun->BulletsLeft() - before);

@@ -16,6 +16,7 @@ class Collider2D;
 
 namespace game {
 
+class Gun;
 class Interactible;
 class LootItem;
 class PlayerHealth;
@@ -46,6 +47,9 @@ public:
     bool UsePotion();
     // Half the selected gun's maximum, unless the pickaxe is selected or nothing would be added.
     bool UseAmmo();
+    // Whether UsePotion and UseAmmo would give anything now (the merchant asks before it takes coins).
+    bool CanUsePotion();
+    bool CanUseAmmo() const;
 
     Inventory* GetInventory() const { return _weaponsInventory; }
     PlayersMoney* GetPlayersMoney() const { return _playersMoney; }
@@ -62,6 +66,8 @@ private:
     void Offer(Interactible* interactible);
     void PlayOneShot(const eng::AudioClip* clip);
     PlayerHealth* Health();
+    // The selected gun that a box of ammunition would fill, or null.
+    Gun* GunToRefill() const;
 
     Settings _settings;
     InteractButton* _interactButton = nullptr;  // scene services outlive the zone

@@ -128,6 +128,7 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     links.Pathfinder = o.Pathfinder;
     links.Player = o.PlayerStart;
     links.Portal = &o.Hole->GetGameObject();
+    links.Chest = eng::Prefabs::Get(LootTemplates::Chest);
     links.Spawner = o.Spawner;
     links.Counter = o.Counter;
     links.SecretLevelTransition = &o.SecretEntrance->GetGameObject();

@@ -9,6 +9,8 @@ namespace game {
 
 class CreditsFloatingPanel;
 class InteractButton;
+class InventoryPanel;
+class OpenItemPanel;
 
 // A screen canvas and, under it, the panel fitted to the screen's safe area that widgets go on.
 eng::GameObject& AddSafeCanvas(eng::Scene& scene, const char* name, int sortingOrder = 10);
@@ -18,5 +20,12 @@ CreditsFloatingPanel& AddCreditsFloatingPanel(eng::GameObject& safePanel);
 
 // The interact button at the bottom right of `safePanel`, hidden until something is in reach.
 InteractButton& AddInteractButton(eng::GameObject& safePanel);
+
+// The row of the three weapon slots at the top right of `safePanel`, the pickaxe first; a tap on a slot,
+// or its number key on a keyboard, selects its weapon.
+InventoryPanel& AddInventoryPanel(eng::GameObject& safePanel);
+
+// The banner of a newly unlocked weapon at the bottom of `safePanel`, hidden until it is shown.
+OpenItemPanel& AddOpenItemPanel(eng::GameObject& safePanel);
 
 }  // namespace game

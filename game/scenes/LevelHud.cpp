@@ -132,7 +132,7 @@ EnemiesCounterPanel& BuildEnemiesLeft(GameObject& canvas) {
     // The count grows to the right of the skull, from "0/0" to "99/99".
     Icon(panel, "Icon", "ui_skull", {0.5f, 0}, {30, 30}, {-50, 8}, {0.5f, 0});
     GameObject& countObject = Widget(panel, "Count", {0.5f, 0}, {140, 38}, {-26, 4}, {0, 0});
-    Text& count = Label(countObject, "", 32);
+    Text& count = Label(countObject, "0/0", 32);  // a cave without enemies never counts
     return panel.AddComponent<EnemiesCounterPanel>(EnemiesCounterPanel::Settings{&count});
 }
 
@@ -191,6 +191,8 @@ DeathPanel& BuildDeathPanel(GameObject& canvas, SceneSwitcher* switcher) {
 UIInstaller::Links LevelHudObjects::InstallerLinks() const {
     UIInstaller::Links links;
     links._interactButton = Interact;
+    links._inventoryPanel = Inventory;
+    links._openItemPanel = OpenItem;
     links._deathPanel = Death;
     return links;
 }
@@ -212,8 +214,10 @@ LevelHudObjects BuildLevelHud(eng::Scene& scene, const LevelHudSettings& setting
     hud.EnemiesLeft = &BuildEnemiesLeft(safe);
     if (settings.Boss) hud.BossBar = &BuildBossBar(safe, settings.Boss);
     hud.CreditsPanel = &AddCreditsFloatingPanel(safe);
+    hud.Inventory = &AddInventoryPanel(safe);
     hud.Ability = &BuildAbilityButton(safe);
     hud.Interact = &AddInteractButton(safe);
+    hud.OpenItem = &AddOpenItemPanel(safe);
     // Last, over everything else.
     hud.Death = &BuildDeathPanel(canvas, settings.Switcher);
     return hud;

@@ -19,7 +19,9 @@ class EnemiesCounterPanel;
 class EnemyHealthbar;
 class FillBar;
 class InteractButton;
+class InventoryPanel;
 class MoneyPanel;
+class OpenItemPanel;
 class PlayerStatsUI;
 class SceneSwitcher;
 
@@ -41,6 +43,8 @@ struct LevelHudObjects {
     BossUI* BossBar = nullptr;  // null without a boss
     AbilityButton* Ability = nullptr;
     InteractButton* Interact = nullptr;
+    InventoryPanel* Inventory = nullptr;
+    OpenItemPanel* OpenItem = nullptr;
     DeathPanel* Death = nullptr;
 
     // The panels the interface installer binds; a scene adds its other panels before installing.
@@ -48,9 +52,10 @@ struct LevelHudObjects {
 };
 
 // Adds a level's interface on a canvas of its own, within the screen's safe area: hit points, bullets,
-// coins, the credits counter, enemies left, the boss's health (with a boss), the ability and interact
-// buttons and the death panel. The panels take their sources through injection; every fixed label is
-// translated by the game's own table. The credits counter, the interact button and the death panel start switched off.
+// coins, the credits counter, enemies left, the boss's health (with a boss), the weapon slots, the
+// ability and interact buttons, the new-item banner and the death panel. The panels take their sources through injection; every fixed label is
+// translated by the game's own table. The credits counter, the interact button, the new-item banner and
+// the death panel start switched off.
 LevelHudObjects BuildLevelHud(eng::Scene& scene, const LevelHudSettings& settings);
 
 // Puts a screen health bar under an enemy object, hidden until the enemy is hurt.

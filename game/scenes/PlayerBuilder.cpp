@@ -19,6 +19,7 @@
 #include "game/enemies/EnemiesCounter.h"
 #include "game/frame/FollowCamera.h"
 #include "game/level/LevelTransition.h"
+#include "game/loot/LootTemplates.h"
 #include "game/frame/PlayerInstaller.h"
 #include "game/player/HolePointer.h"
 #include "game/player/Inventory.h"
@@ -32,7 +33,6 @@
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerWeaponHolder.h"
 #include "game/player/PlayersMoney.h"
-#include "game/player/StartingSlotSelector.h"
 #include "game/scenes/AbilityObjects.h"
 #include "game/skills/ActiveAbilities.h"
 #include "game/skills/PlayerSkills.h"
@@ -155,11 +155,12 @@ PlayerObjects BuildPlayer(eng::Scene& scene, const PlayerBuildSettings& settings
     inventory.FieldOfView = p.EnemySensor;
     inventory.DropWeaponSound = Clip("drop_weapon");
     inventory.TakeWeaponSound = Clip("take_weapon");
+    inventory.DropWeaponItem = [&scene](WeaponLoot& loot, int bullets, Vector2 from, float distance) {
+        DropWeaponPickup(scene, loot, bullets, from, distance);
+    };
     p.Inventory = &holder.AddComponent<Inventory>(std::move(inventory));
     p.WeaponHolder = &holder.AddComponent<PlayerWeaponHolder>(
         WeaponHolder::Settings{}, PlayerWeaponHolder::Links{p.EnemySensor, p.StonesSensor});
-    // Stands in for the inventory panel's slot choice at the level start.
-    holder.AddComponent<StartingSlotSelector>();
 
     auto& zone = Child(root, "InteractionZone", ChestHeight);
     SetLayer(zone, "PlayerZone");

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "game/weapons/WeaponPrefabs.h"
+
 namespace eng {
 class GameObject;
 class Scene;
@@ -54,7 +56,7 @@ struct PlayerBuildSettings {
     PlayerData* RunData = nullptr;
     bool LoadWeapons = true;
     // The weapon template put into slot 0; an unregistered name leaves the slot to AddPickaxe.
-    std::string PickaxePrefab = "Pickaxe";
+    std::string PickaxePrefab = WeaponPrefabNames::Pickaxe;
     // The player's bullets; may be set later with Inventory::SetArrowsPool.
     BulletsPool* ArrowsPool = nullptr;
     // The explosions of the exploding-bullets perk; null: the perk's bullets do not explode.

@@ -172,6 +172,13 @@ void ValidateWeaponData() {
     }
 }
 
+const eng::Sprite* WeaponTemplateIcon(const std::string& templateName) {
+    std::string path = std::string(TemplatesFolder) + "/" + templateName;
+    std::error_code ec;
+    if (templateName.empty() || !std::filesystem::is_regular_file(eng::Assets::PathOf(path + ".json"), ec)) return nullptr;
+    return eng::Assets::Get<WeaponTemplate>(path).Icon;
+}
+
 PlayerBulletPools AddPlayerBulletPools(eng::Scene& scene, int bullets, int hitEffects) {
     PlayerBulletPools pools;
     pools.HitEffects = &scene.CreateObject("PlayerBulletHits")

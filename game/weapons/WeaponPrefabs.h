@@ -7,6 +7,7 @@
 namespace eng {
 class GameObject;
 class Scene;
+struct Sprite;
 }  // namespace eng
 
 namespace game {
@@ -21,6 +22,8 @@ inline constexpr const char* PlayerBullet = "PlayerBullet";
 inline constexpr const char* EnemyBullet = "EnemyBullet";
 inline constexpr const char* BulletHit = "BulletHit";
 inline constexpr const char* TrainingDummy = "TrainingDummy";
+// The template of the pickaxe every level's player holds in slot 0.
+inline constexpr const char* Pickaxe = "Pickaxe";
 }  // namespace WeaponPrefabNames
 
 // Registers the bullet, hit-effect and dummy templates, and one weapon template per file of
@@ -30,6 +33,9 @@ void RegisterWeaponPrefabs();
 std::vector<std::string> WeaponTemplateNames();
 // Reads every weapon template and its record now, so bad data stops the start naming the file.
 void ValidateWeaponData();
+// The icon of the weapon that a template of assets/weapons/templates makes, without making one; null
+// for a template that is not one of those files.
+const eng::Sprite* WeaponTemplateIcon(const std::string& templateName);
 
 // The player's bullet pool and the hit effects its bullets use.
 struct PlayerBulletPools {

@@ -82,6 +82,12 @@ bad_copy(unknown_trap levels/Cave3.json REPLACE "\"WallTurret\"" "\"WallCannon\"
   "levels/Cave3.json: field '_traps[1].Template': unknown template \"WallCannon\"")
 bad_copy(spikes_that_never_rise animations/traps/SpikeTrap.json REPLACE "\"SwitchOn\"" "\"SwitchUp\""
   "enemies/traps/SpikeTrap.json: field 'Animation': has no event \"SwitchOn\"")
+bad_copy(negative_store_price shop/items/Potion.json REPLACE "\"Cost\": 12" "\"Cost\": -12"
+  "shop/items/Potion.json: field 'Cost': must be at least 0, not -12")
+bad_copy(store_point_without_item shop/Merchant.json REPLACE ", \"shop/items/Weapon\"\\]" "]"
+  "shop/Merchant.json: field 'StoreItems': needs an item template for every store point: 4 points, 3 templates")
+bad_copy(stand_off_the_shop_floor shop/Merchant.json REPLACE "\\[8, 3\\]" "[8, 30]"
+  "shop/Merchant.json: field 'StorePoints[3]': lies outside the floor of levels/arenas/Shop")
 bad_copy(free_ability abilities/MinerAbility.json REPLACE "\"ReloadValue\": 10" "\"ReloadValue\": 0"
   "abilities/MinerAbility.json: field 'ReloadValue': must be at least 1, not 0")
 bad_copy(ability_icon_missing abilities/CowboyAbility.json REPLACE "ability_whip" "ability_lasso"

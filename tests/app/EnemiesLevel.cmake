@@ -56,10 +56,10 @@ if(gun_kills LESS 1)
 endif()
 message(STATUS "walking into the enemies with the pistol: ${gun_kills} killed")
 
-# With only the pickaxe, seed 22 walks the player down into the enemies below the start: it fells one
-# of them, and the others, a snow dog's bite among them, beat the player to death, once.
+# The same walk with only the pickaxe, picked with its key: it fells one of them, and the others beat
+# the player to death, once.
 use_unarmed_miner()
-run_cavebound(--headless --scene 8 --seed 22 --frames 3600 --input "0,-1,3" --data-dir "${WORK}")
+run_cavebound(--headless --scene 8 --seed 12 --frames 3600 --input "-0.85,0.5,1.2" --keys "1,0.25" --data-dir "${WORK}")
 count_drops(pickaxe_kills)
 if(pickaxe_kills LESS 1)
   message(FATAL_ERROR "no enemy died while the unarmed player walked into them:\n${out}")

@@ -1,10 +1,11 @@
-# The player, with only the pickaxe, walks into a wall of the seeded cave and breaks stones: the cave dumped after
-# 600 frames of walking holds more floor than the one dumped after the first frame.
+# The player, with only the pickaxe, picks it with its key and walks into a wall of the seeded cave and
+# breaks stones: the cave dumped after 600 frames of walking holds more floor than the one dumped after
+# the first frame.
 include("${CMAKE_CURRENT_LIST_DIR}/RunCavebound.cmake")
 
 function(dump_map frames file)
   run_cavebound(--headless --scene 2 --seed 5 --frames ${frames} --data-dir "${WORK}"
-                --dump-map "${WORK}/${file}" --input "-1,0,10")
+                --dump-map "${WORK}/${file}" --input "-1,0,10" --keys "1,0.25")
   if(NOT EXISTS "${WORK}/${file}")
     message(FATAL_ERROR "no map was dumped after ${frames} frames\n${out}\n${err}")
   endif()

@@ -18,7 +18,7 @@ function(replay name seed steps mode)
     unset(ENV{CAVEBOUND_FULL_WORK})
   endif()
   run_cavebound(--headless --scene 2 --seed ${seed} --frames 600 --data-dir "${data}" --dump-map "${map}"
-                --input "${input}")
+                --input "${input}" ${REPLAY_KEYS})
   unset(ENV{CAVEBOUND_FULL_WORK})
   # The log names the map file, which differs between the two runs.
   string(REPLACE "${map}" "MAP" log "${out}${err}")
@@ -43,9 +43,11 @@ file(MAKE_DIRECTORY "${WORK}")
 # Armed, the player shoots the enemies as it goes: a zigzag through the cave; a diagonal dash and back.
 compare(zigzag 1 "0,1,3|1,0,4|0,-1,3")
 compare(dash 9 "1,1,2|-1,0.5,6")
-# With the pickaxe only, into a wall and along it.
+# With the pickaxe only, picked with its key, into a wall and along it.
 use_unarmed_miner()
+set(REPLAY_KEYS --keys "1,0.25")
 compare(wall 5 "-1,0,10")
+unset(REPLAY_KEYS)
 
 # That run must have mined, or its caves say nothing.
 run_cavebound(--headless --scene 2 --seed 5 --frames 1 --data-dir "${WORK}/untouched" --dump-map "${WORK}/untouched.txt")

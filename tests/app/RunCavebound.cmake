@@ -11,8 +11,8 @@ function(run_cavebound)
 endfunction()
 
 # use_unarmed_miner(): later runs read a copy of the assets (SOURCE_ASSETS) in which the starting
-# character carries no gun, so the pickaxe is the selected weapon: for runs about mining or about the
-# enemies winning.
+# character carries no gun, so the pickaxe is its only weapon (the runs pick it with the key 1, as
+# nothing is selected on its own without a gun): for runs about mining or about the enemies winning.
 function(use_unarmed_miner)
   file(REMOVE_RECURSE "${WORK}/assets")
   file(COPY "${SOURCE_ASSETS}/" DESTINATION "${WORK}/assets")

@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 
 namespace testsupport {
 
@@ -71,6 +72,12 @@ private:
     int _status;
     std::vector<std::function<void(int)>> _pending;
 };
+
+// A key pressed and let go, as a player at the keyboard would (the number keys pick weapon slots).
+inline void PressKey(eng::Key key) {
+    eng::Input::SetKeyDown(key, true);
+    eng::Input::SetKeyDown(key, false);
+}
 
 // Fresh scene manager and clock for each test; builds scenes from lambdas.
 class SceneTest : public ::testing::Test {

@@ -41,6 +41,13 @@ TEST(Options, BadValuesAreRefusedWithAMessage) {
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--frames", "-1"}, "--frames takes"},
         {{"--scene", "0"}, ""},
+        {{"--keys", "1,0;3,2.5"}, ""},
+        {{"--keys", "4,1"}, "--keys takes presses"},
+        {{"--keys", "0,1"}, "--keys takes presses"},
+        {{"--keys", "2,-1"}, "--keys takes presses"},
+        {{"--keys", "2,nan"}, "--keys takes presses"},
+        {{"--keys", "2"}, "--keys takes presses"},
+        {{"--keys", "2,1;"}, "--keys takes presses"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
@@ -76,6 +83,16 @@ TEST(Options, AStepMayBeginWithATap) {
     EXPECT_FLOAT_EQ(options->InputScript[1].Tap->y, 640);
     EXPECT_FLOAT_EQ(options->InputScript[1].Duration, 2);
     EXPECT_FLOAT_EQ(options->InputScript[1].Vertical, 1);
+}
+
+TEST(Options, AKeyScriptNamesTheNumberKeys) {
+    std::string error;
+    auto options = Parse({"--keys", "2,0.5;1,3"}, error);
+    ASSERT_TRUE(options.has_value()) << error;
+    ASSERT_EQ(options->KeyScript.size(), 2u);
+    EXPECT_EQ(options->KeyScript[0].Pressed, eng::Key::Alpha2);
+    EXPECT_FLOAT_EQ(options->KeyScript[0].At, 0.5f);
+    EXPECT_EQ(options->KeyScript[1].Pressed, eng::Key::Alpha1);
 }
 
 }  // namespace

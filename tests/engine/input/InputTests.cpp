@@ -106,6 +106,35 @@ TEST_F(InputTest, ScriptRunsOnRealTimeCarriesOverAndCanBeReplaced) {
     EXPECT_EQ(Axes(), (Vector2{}));
 }
 
+TEST_F(InputTest, AKeyPressIsRaisedOnceUntilTheKeyIsReleased) {
+    std::vector<Key> pressed;
+    Connection c = Input::KeyPressed().Add([&](Key k) { pressed.push_back(k); });
+    Input::SetKeyDown(Key::Alpha2, true);
+    Input::SetKeyDown(Key::Alpha2, true);  // held: no second press
+    Input::SetKeyDown(Key::Alpha2, false);
+    Input::SetKeyDown(Key::Alpha2, true);
+    Input::SetKeyDown(Key::Alpha1, false);  // a release alone is no press
+    EXPECT_EQ(pressed, (std::vector<Key>{Key::Alpha2, Key::Alpha2}));
+    Input::ReleaseKeys();
+    EXPECT_FALSE(Input::GetKey(Key::Alpha2));
+    EXPECT_EQ(Axes(), (Vector2{}));  // number keys move nothing
+    c.Remove();
+}
+
+TEST_F(InputTest, ScriptedKeyPressesComeInTimeOrderOnRealTime) {
+    std::vector<std::pair<int, Key>> pressed;
+    int frame = 0;
+    Connection c = Input::KeyPressed().Add([&](Key k) { pressed.emplace_back(frame, k); });
+    Input::PlayKeyScript({{0.25f, Key::Alpha3}, {0, Key::Alpha1}, {0.25f, Key::Alpha2}});
+    EXPECT_TRUE(pressed.empty());  // from the next frame on
+    Time::SetTimeScale(0);         // a paused game still takes its scripted keys
+    for (frame = 1; frame <= 4; ++frame) clock.Frames(1);  // 0.1 s a frame
+    EXPECT_EQ(pressed, (std::vector<std::pair<int, Key>>{{1, Key::Alpha1}, {4, Key::Alpha3}, {4, Key::Alpha2}}));
+    EXPECT_FALSE(Input::IsKeyScriptRunning());
+    EXPECT_FALSE(Input::GetKey(Key::Alpha3));  // pressed and let go
+    c.Remove();
+}
+
 TEST_F(InputTest, AScriptedTapPressesAsItsStepBeginsAndReleasesOnTheNextFrame) {
     std::vector<std::string> trace;
     auto pressed = Input::PointerPressed().Add([&](int id, Vector2 p) {

@@ -99,6 +99,7 @@ TEST_F(CaveLootTest, AMinedCrystalDropsACreditThatThePlayerTakes) {
     eng::Ref<Stone> alive(stone);
     player->GetTransform().SetPosition(floor);
     RunSeconds(0.3f);
+    testsupport::PressKey(eng::Key::Alpha1);  // the pickaxe's slot
     eng::Vector2 towards = at - floor;
     eng::Input::PlayScript({{6, towards.x, towards.y}});
     for (int i = 0; i < 300 && alive; ++i) RunFrames(1);

@@ -130,8 +130,10 @@ TEST_F(CaveScenePlayerTest, WalkingIntoAWallThePickaxeBreaksStones) {
     ASSERT_NE(inventory, nullptr);
     ASSERT_EQ(inventory->Weapons().size(), 1u);
     RunSeconds(0.3f);
+    ASSERT_EQ(inventory->CurrentWeapon(), nullptr) << "with no gun carried nothing is selected on its own";
+    testsupport::PressKey(Key::Alpha1);  // the player picks the pickaxe's slot
     EXPECT_TRUE(inventory->PickaxeEquipped());
-    ASSERT_NE(inventory->CurrentWeapon(), nullptr);  // with no gun carried the pickaxe is taken up
+    ASSERT_NE(inventory->CurrentWeapon(), nullptr);
 
     int floorBefore = FloorCells();
     Vector2 start = player->GetTransform().Position();

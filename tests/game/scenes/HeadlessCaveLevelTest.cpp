@@ -62,8 +62,9 @@ TEST_F(HeadlessCaveLevel, BuildsNoDrawListsUntilABackendTakesDraws) {
 }
 
 TEST_F(HeadlessCaveLevel, PlaysItsSoundsWithoutSynthesizingAClip) {
-    // Walking into a wall: steps, pickaxe swings and stones breaking.
+    // Walking into a wall with the pickaxe picked by its key: steps, pickaxe swings and stones breaking.
     Input::PlayScript({{10, -1, 0}});
+    Input::PlayKeyScript({{0.3f, Key::Alpha1}});
     RunSeconds(10, 1.0f / 60);
     NullAudioBackend* recorder = AudioOutput::Recorder();
     ASSERT_NE(recorder, nullptr);

@@ -9,7 +9,6 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/NullBackend.h"
 #include "engine/render/Screen.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/EventSystem.h"
@@ -25,6 +24,7 @@
 #include "game/level/SecretLevelExit.h"
 #include "game/level/SecretLevelTransition.h"
 #include "game/level/ShopTransition.h"
+#include "game/loot/BaseWeaponLootItem.h"
 #include "game/level/Stone.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerData.h"
@@ -34,6 +34,7 @@
 #include "game/skills/SkillsPanel.h"
 #include "game/ui/InteractButton.h"
 #include "support/GameSceneTest.h"
+#include "support/game/InterfaceSceneTest.h"
 #include "support/game/Pilot.h"
 
 using namespace game;
@@ -43,37 +44,23 @@ namespace {
 
 // The whole program from its first start, played through the interface and the movement input: the
 // buttons are tapped, the player is walked along the path-finding grid.
-class RunTest : public testsupport::GameSceneTest {
+class RunTest : public testsupport::InterfaceSceneTest {
 protected:
-
     void SetUp() override {
-        GameSceneTest::SetUp();
-        eng::Graphics::SetBackend(std::make_unique<eng::NullBackend>(1280, 720));
-        eng::Screen::SetSize(1280, 720);
-        eng::Input::Reset();
+        InterfaceSceneTest::SetUp();
         eng::Random::InitState(21);
     }
-    void TearDown() override {
-        eng::Input::Reset();
-        GameSceneTest::TearDown();
-        eng::EventSystem::Reset();
-        eng::Graphics::SetBackend(nullptr);
-    }
 
-    // A tap on a widget of the active scene.
-    void Tap(const std::string& widget) {
-        eng::GameObject* object = Active().Find(widget);
-        ASSERT_NE(object, nullptr) << widget;
-        eng::Vector2 at = object->GetComponent<eng::RectTransform>()->ScreenPosition();
-        eng::EventSystem::PointerDown(0, at);
-        eng::EventSystem::PointerUp(0, at);
-        RunFrames(1);
-    }
-
-    // Taps the interact button, which the reach shows with the exit it touches.
+    // Taps the interact button, which the reach shows with the exit it touches. A weapon lying in reach
+    // as well (a cave of one room has its chest on the start cell) is offered first: it is taken, as a
+    // player would, until the button offers the exit.
     void PressInteract(LevelExit& exit) {
         auto* button = Active().FindObjectOfType<InteractButton>(true);
         ASSERT_NE(button, nullptr);
+        for (int taken = 0; taken < 3 && dynamic_cast<BaseWeaponLootItem*>(button->CurrentInteractible()); ++taken) {
+            Tap(button->GetGameObject().Name);
+            RunSeconds(0.6f);  // a swapped-out weapon is thrown clear first
+        }
         ASSERT_TRUE(button->GetGameObject().ActiveInHierarchy()) << "no button in reach of " << exit.Name();
         ASSERT_EQ(button->CurrentInteractible(), &exit)
             << "in reach: " << (button->CurrentInteractible() ? button->CurrentInteractible()->Name() : std::string("nothing"));
@@ -195,6 +182,8 @@ protected:
             case LevelSceneKind::Shop:
                 pilot.GoTo(Active().FindObjectOfType<ShopTransition>()->GetTransform().Position());
                 pilot.Fly([&] { return ActiveIndex() != settings.LevelBuildId(); }, 10);
+                ASSERT_EQ(ActiveIndex(), BuildIndex::LevelMap) << "the shop's exit leads on to the map";
+                EXPECT_EQ(levels.CurrentLevel, level + 1);
                 break;
             case LevelSceneKind::Boss: {
                 auto* exit = Active().FindObjectOfType<BossTransition>();
@@ -203,6 +192,13 @@ protected:
                 pilot.Stop();
                 PressInteract(*exit);
                 RunFrames(1);
+                // The last boss's exit ends the game; the others lead on to the map of the next level.
+                if (level + 1 == static_cast<int>(levels.Levels().size())) {
+                    ASSERT_EQ(ActiveIndex(), BuildIndex::Final);
+                } else {
+                    ASSERT_EQ(ActiveIndex(), BuildIndex::LevelMap);
+                    EXPECT_EQ(levels.CurrentLevel, level + 1);
+                }
                 break;
             }
             case LevelSceneKind::SecretRoom:

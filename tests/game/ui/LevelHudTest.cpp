@@ -106,7 +106,9 @@ TEST_F(LevelHudTest, ThePanelsShowThePlayerAndTheEnemiesOfTheLevel) {
     EXPECT_EQ(LabelOf(Find<game::FillBar>()), "6/10");
     EXPECT_FLOAT_EQ(FillOf(Find<game::FillBar>()), 0.6f);
     EXPECT_EQ(LabelOf(Find<game::MoneyPanel>()), "7") << "the run's coins, though no coin changed";
-    EXPECT_EQ(LabelOf("BulletsPanel"), "X/X") << "no gun carried: the pickaxe";
+    EXPECT_EQ(LabelOf("BulletsPanel"), "") << "no gun carried: no slot is selected until the player picks one";
+    testsupport::PressKey(Key::Alpha1);  // the pickaxe's slot
+    EXPECT_EQ(LabelOf("BulletsPanel"), "X/X") << "the pickaxe shoots nothing";
     const std::string all = std::to_string(counter.TotalEnemies());
     EXPECT_EQ(LabelOf("Count"), all + "/" + all);
 
