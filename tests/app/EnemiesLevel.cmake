@@ -56,10 +56,19 @@ if(gun_kills LESS 1)
 endif()
 message(STATUS "walking into the enemies with the pistol: ${gun_kills} killed")
 
-# The same walk with only the pickaxe, picked with its key: it fells one of them, and the others beat
-# the player to death, once.
+# The README's bite: with the pistol, seed 17's walk to the right meets snow dogs that bite.
+run_cavebound(--headless --scene 8 --seed 17 --frames 2400 --input "1,0,3" --data-dir "${WORK}")
+string(FIND "${out}" "snow dog bites" bitten)
+if(bitten EQUAL -1)
+  message(FATAL_ERROR "seed 17's walk to the right met no biting snow dog:\n${out}")
+endif()
+message(STATUS "walking right in the snow cave of seed 17: bitten")
+
+# With only the pickaxe, picked with its key, seed 22 walks the player down into the enemies below the
+# start: it fells one of them, and the others, a snow dog's bite among them, beat the player to death,
+# once.
 use_unarmed_miner()
-run_cavebound(--headless --scene 8 --seed 12 --frames 3600 --input "-0.85,0.5,1.2" --keys "1,0.25" --data-dir "${WORK}")
+run_cavebound(--headless --scene 8 --seed 22 --frames 3600 --input "0,-1,3" --keys "1,0.25" --data-dir "${WORK}")
 count_drops(pickaxe_kills)
 if(pickaxe_kills LESS 1)
   message(FATAL_ERROR "no enemy died while the unarmed player walked into them:\n${out}")
@@ -74,3 +83,4 @@ if(bitten EQUAL -1)
   message(FATAL_ERROR "no snow dog bit the player among the enemies of the snow cave:\n${out}")
 endif()
 message(STATUS "walking into the enemies with the pickaxe: ${pickaxe_kills} killed; bitten; player dead")
+
