@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "game/scenes/CompanionObjects.h"
+
 namespace eng {
 class GameObject;
 class Scene;
@@ -45,6 +47,7 @@ struct PlayerObjects {
     game::ActiveAbilities* Abilities = nullptr;
     eng::Vignette* Volume = nullptr;
     game::PlayerInstaller* Installer = nullptr;
+    CompanionObjects Companions;
 };
 
 struct PlayerBuildSettings {
@@ -65,8 +68,8 @@ struct PlayerBuildSettings {
 
 // Adds the player of a level scene: the character with its movement, hit points, money, inventory,
 // weapon holder and sensors; the arrow to the exit; the three cameras and their director; the hit
-// vignette; and the player installer, which binds them all. The player stands at the origin until the
-// cave places it.
+// vignette; the companions its skills and hits call; and the player installer, which binds them all.
+// The player stands at the origin until the cave places it.
 PlayerObjects BuildPlayer(eng::Scene& scene, const PlayerBuildSettings& settings = {});
 
 }  // namespace game
