@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AbilityFixture.h"
+#include "DataErrorSupport.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
@@ -243,14 +244,8 @@ TEST(StrangerDataTest, AStrangerNeedsARevolverAndABulletAFan) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Json);
-        game::StrangerTemplate t;
-        eng::Json json = eng::Json::parse(c.Json);
-        try {
-            game::StrangerTemplate::Read(t, eng::AssetReader(json, "skills/companions/Test"));
-            ADD_FAILURE() << "taken";
-        } catch (const eng::AssetError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.Error), std::string::npos) << e.what();
-        }
+        const std::string error = skills_test::ReadError<game::StrangerTemplate>(c.Json, "skills/companions/Test");
+        EXPECT_NE(error.find(c.Error), std::string::npos) << "refused with: " << error;
     }
 }
 

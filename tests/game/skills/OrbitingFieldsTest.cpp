@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "AbilityFixture.h"
+#include "DataErrorSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -204,14 +205,8 @@ TEST(OrbsFieldDataTest, ARingNeedsMembersItKnows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Json);
-        game::OrbsFieldTemplate t;
-        eng::Json json = eng::Json::parse(c.Json);
-        try {
-            game::OrbsFieldTemplate::Read(t, eng::AssetReader(json, "skills/fields/Test"));
-            ADD_FAILURE() << "taken";
-        } catch (const eng::AssetError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.Error), std::string::npos) << e.what();
-        }
+        const std::string error = skills_test::ReadError<game::OrbsFieldTemplate>(c.Json, "skills/fields/Test");
+        EXPECT_NE(error.find(c.Error), std::string::npos) << "refused with: " << error;
     }
 }
 
