@@ -51,6 +51,7 @@ protected:
         Graphics::SetBackend(std::move(backend));
         Input::Reset();
         EventSystem::Reset();
+        EventSystem::Install();  // the finger on the ability button
         SettingsStore::DeleteAll();
         game::RegisterGame();
     }
@@ -58,7 +59,7 @@ protected:
         Input::Reset();
         SceneTest::TearDown();
         Graphics::SetBackend(nullptr);
-        EventSystem::Reset();
+        EventSystem::Uninstall();
         runData = savedRunData;
         levels.CurrentLevel = savedLevel;
     }
