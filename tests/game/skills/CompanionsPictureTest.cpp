@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "engine/core/Assets.h"
-#include "engine/core/GameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/PngWriter.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/EventSystem.h"
 #include "game/Game.h"
@@ -21,6 +17,7 @@
 #include "game/skills/Bonus.h"
 #include "game/skills/OrbsField.h"
 #include "support/GameTestSupport.h"
+#include "support/SdlPicture.h"
 
 using namespace eng;
 
@@ -42,13 +39,7 @@ protected:
 
     void SetUp() override {
         SceneTest::SetUp();
-        SdlBackend::Options options;
-        options.Offscreen = std::getenv("DISPLAY") == nullptr;
-        options.Resizable = false;
-        std::string error;
-        auto backend = SdlBackend::Create(options, error);
-        if (!backend) GTEST_SKIP() << "SDL cannot draw here: " << error;
-        Graphics::SetBackend(std::move(backend));
+        if (std::string error = testsupport::UseSdlDrawing(); !error.empty()) GTEST_SKIP() << "SDL cannot draw here: " << error;
         Input::Reset();
         EventSystem::Reset();
         EventSystem::Install();  // the finger on the ability button
@@ -81,12 +72,9 @@ TEST_F(CompanionsPictureTest, AFightWithTheDynamiteAndTheRingsIsDrawn) {
     for (auto* field : Active().FindObjectsOfType<game::OrbsField>(true))
         EXPECT_TRUE(field->GetGameObject().ActiveInHierarchy()) << field->Name();
 
-    Graphics::RequestCapture();
-    GameLoop::RunFrame(1.0f / 60);
-    auto image = Graphics::TakeCapture();
+    auto image = testsupport::CaptureFrame("companions_fight.png");
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->Width, 1280);
-    if (const char* dir = std::getenv("CAVEBOUND_KEEP_FRAMES")) PngWriter::Write(std::string(dir) + "/companions_fight.png", *image);
 }
 
 }  // namespace
