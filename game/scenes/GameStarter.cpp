@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "game/frame/BuildIndex.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/player/PlayerDataManager.h"
 #include "game/scenes/StartOptions.h"
@@ -46,7 +47,9 @@ void GameStarter::Start() {
         if (*scene == GetScene().BuildIndex()) return;
         LevelsConfig* levels = _switcher->Levels();
         const auto& character = StartOptions::Current().StartingCharacter;
-        if (levels && MatchLevelToScene(*levels, *scene) && character) StartRunWith(*character);
+        // The map of levels leads into the run's levels, so it starts a run as a level scene does.
+        const bool startsRun = levels && (*scene == BuildIndex::LevelMap || MatchLevelToScene(*levels, *scene));
+        if (startsRun && character) StartRunWith(*character);
         eng::SceneManager::Instance().LoadScene(*scene);
         return;
     }

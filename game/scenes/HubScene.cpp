@@ -67,7 +67,7 @@ void AddOpenedWeaponsNote(GameObject& safe) {
 
 void BuildHubScene(Scene& scene) {
     auto& switcher = scene.CreateObject("SceneSwitcher").AddComponent<SceneSwitcher>(&LevelsConfig::Default());
-    AddSceneTitle(scene, "The hub");
+    AddSceneTitle(scene, "Hub");
 
     // The hub's wallet: the credits balance that the label follows and purchases pay from.
     auto& money = scene.CreateObject("PlayersMoney").AddComponent<PlayersMoney>();

@@ -45,14 +45,15 @@ CreditsFloatingPanel& AddCreditsFloatingPanel(GameObject& safePanel) {
 InteractButton& AddInteractButton(GameObject& safePanel) {
     Scene& scene = safePanel.GetScene();
     auto& object = scene.CreateObject("InteractButton", &safePanel.GetTransform());
-    RectTransform::AddAnchored(object, {1, 0}, {220, 90}, {-150, 200});
+    // Wide enough for the longest translation on one line ("Использовать").
+    RectTransform::AddAnchored(object, {1, 0}, {260, 90}, {-150, 200});
     object.AddComponent<Image>(nullptr, Color{0.15f, 0.12f, 0.1f, 0.85f});
     auto& button = object.AddComponent<Button>();
     auto& interact = object.AddComponent<InteractButton>();
     button.OnClick.Add(&interact, &InteractButton::Interact);
     auto& label = scene.CreateObject("Label", &object.GetTransform());
     RectTransform::AddStretched(label);
-    label.AddComponent<Text>("Use", 36).SetColor({1, 0.85f, 0.45f, 1});
+    label.AddComponent<Text>("", 32).SetColor({1, 0.85f, 0.45f, 1});
     label.AddComponent<LocalizationText>("Interact");
     object.SetActive(false);
     return interact;

@@ -132,7 +132,7 @@ EnemiesCounterPanel& BuildEnemiesLeft(GameObject& canvas) {
     // The count grows to the right of the skull, from "0/0" to "99/99".
     Icon(panel, "Icon", "ui_skull", {0.5f, 0}, {30, 30}, {-50, 8}, {0.5f, 0});
     GameObject& countObject = Widget(panel, "Count", {0.5f, 0}, {140, 38}, {-26, 4}, {0, 0});
-    Text& count = Label(countObject, "", 32);
+    Text& count = Label(countObject, "0/0", 32);  // a cave without enemies never counts
     return panel.AddComponent<EnemiesCounterPanel>(EnemiesCounterPanel::Settings{&count});
 }
 

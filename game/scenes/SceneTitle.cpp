@@ -8,10 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/LocalizationText.h"
 
 namespace game {
 
-void AddSceneTitle(eng::Scene& scene, const std::string& subtitle) {
+void AddSceneTitle(eng::Scene& scene, const std::string& subtitleKey) {
     using namespace eng;
     const Sprite* square = SpriteLibrary::Find("square");
     auto& floor = scene.CreateObject("TitleFloor");
@@ -35,7 +36,8 @@ void AddSceneTitle(eng::Scene& scene, const std::string& subtitle) {
     title.AddComponent<Text>("Cavebound", 88).SetColor({1, 0.85f, 0.45f, 1});
     auto& sub = scene.CreateObject("Subtitle", &canvas.GetTransform());
     RectTransform::AddAnchored(sub, {0.5f, 1}, {1000, 50}, {0, -160}, {0.5f, 1});
-    sub.AddComponent<Text>(subtitle, 32).SetColor({0.85f, 0.85f, 0.9f, 1});
+    sub.AddComponent<Text>("", 32).SetColor({0.85f, 0.85f, 0.9f, 1});
+    sub.AddComponent<LocalizationText>(subtitleKey);
     auto& band = scene.CreateObject("Band", &canvas.GetTransform());
     RectTransform::AddAnchored(band, {0.5f, 1}, {520, 4}, {0, -150}, {0.5f, 1});
     band.AddComponent<Image>(nullptr, Color{1, 0.85f, 0.45f, 0.6f});

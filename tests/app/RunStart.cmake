@@ -28,6 +28,11 @@ endif()
 
 run_cavebound(--headless --scene 3 --frames 200 --data-dir "${WORK}")
 expect_in_order("level map" "scene 3 loaded" "level 1 started" "scene 2 loaded")
+# Started at the map, the program plays a run with the starting character, whose figure the map shows.
+string(FIND "${out}${err}" "no chosen character" unchosen)
+if(NOT unchosen EQUAL -1)
+  message(FATAL_ERROR "a start at the map of levels left the run without a character:\n${out}\n${err}")
+endif()
 
 run_cavebound(--headless --scene 5 --frames 5 --data-dir "${WORK}")
 expect_in_order("is not built yet: the boss exit opens at once" "scene 5 loaded")

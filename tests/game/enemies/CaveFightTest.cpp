@@ -183,16 +183,7 @@ TEST_F(CaveFight, APlayerWhoseGunKillsEveryEnemySeesTheExitAppearAtItsFeet) {
     // As a player would: close in on the nearest enemy, stand and shoot once it is in reach, and step
     // back from one that comes too near for the gun (a bullet starts past an enemy at point blank).
     for (int decision = 0; decision < 240 * 4 && !Living().empty(); ++decision) {
-        game::Enemy* nearest = Nearest(Living(), pilot.Position());
-        const eng::Vector2 away = pilot.Position() - nearest->GetTransform().Position();
-        const float distance = away.Magnitude();
-        if (distance < 1.0f) {
-            pilot.GoTo(pilot.Position() + away.Normalized() * 3);
-        } else if (distance > 3.5f) {
-            pilot.Follow(nearest->GetGameObject());
-        } else {
-            pilot.Stop();
-        }
+        pilot.Engage(Nearest(Living(), pilot.Position())->GetGameObject());
         pilot.Fly([&] {
             watch();
             return false;

@@ -34,6 +34,7 @@
 #include "game/skills/SkillsPanel.h"
 #include "game/ui/InteractButton.h"
 #include "support/GameSceneTest.h"
+#include "support/game/InterfaceSceneTest.h"
 #include "support/game/Pilot.h"
 
 using namespace game;
@@ -43,31 +44,11 @@ namespace {
 
 // The whole program from its first start, played through the interface and the movement input: the
 // buttons are tapped, the player is walked along the path-finding grid.
-class RunTest : public testsupport::GameSceneTest {
+class RunTest : public testsupport::InterfaceSceneTest {
 protected:
-
     void SetUp() override {
-        GameSceneTest::SetUp();
-        eng::Graphics::SetBackend(std::make_unique<eng::NullBackend>(1280, 720));
-        eng::Screen::SetSize(1280, 720);
-        eng::Input::Reset();
+        InterfaceSceneTest::SetUp();
         eng::Random::InitState(21);
-    }
-    void TearDown() override {
-        eng::Input::Reset();
-        GameSceneTest::TearDown();
-        eng::EventSystem::Reset();
-        eng::Graphics::SetBackend(nullptr);
-    }
-
-    // A tap on a widget of the active scene.
-    void Tap(const std::string& widget) {
-        eng::GameObject* object = Active().Find(widget);
-        ASSERT_NE(object, nullptr) << widget;
-        eng::Vector2 at = object->GetComponent<eng::RectTransform>()->ScreenPosition();
-        eng::EventSystem::PointerDown(0, at);
-        eng::EventSystem::PointerUp(0, at);
-        RunFrames(1);
     }
 
     // Taps the interact button, which the reach shows with the exit it touches.
@@ -192,6 +173,8 @@ protected:
             case LevelSceneKind::Shop:
                 pilot.GoTo(Active().FindObjectOfType<ShopTransition>()->GetTransform().Position());
                 pilot.Fly([&] { return ActiveIndex() != settings.LevelBuildId(); }, 10);
+                ASSERT_EQ(ActiveIndex(), BuildIndex::LevelMap) << "the shop's exit leads on to the map";
+                EXPECT_EQ(levels.CurrentLevel, level + 1);
                 break;
             case LevelSceneKind::Boss: {
                 auto* exit = Active().FindObjectOfType<BossTransition>();
@@ -200,6 +183,13 @@ protected:
                 pilot.Stop();
                 PressInteract(*exit);
                 RunFrames(1);
+                // The last boss's exit ends the game; the others lead on to the map of the next level.
+                if (level + 1 == static_cast<int>(levels.Levels().size())) {
+                    ASSERT_EQ(ActiveIndex(), BuildIndex::Final);
+                } else {
+                    ASSERT_EQ(ActiveIndex(), BuildIndex::LevelMap);
+                    EXPECT_EQ(levels.CurrentLevel, level + 1);
+                }
                 break;
             }
             case LevelSceneKind::SecretRoom:

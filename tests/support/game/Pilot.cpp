@@ -47,6 +47,18 @@ void Pilot::Stop() {
     eng::Input::SetGamepadStick({});
 }
 
+void Pilot::Engage(eng::GameObject& enemy, float reach, float tooNear) {
+    const eng::Vector2 away = Position() - enemy.GetTransform().Position();
+    const float distance = away.Magnitude();
+    if (distance < tooNear) {
+        GoTo(Position() + away.Normalized() * 3);
+    } else if (distance > reach) {
+        Follow(enemy);
+    } else {
+        Stop();
+    }
+}
+
 eng::Vector2 Pilot::Target() const {
     if (auto* followed = _followed.Get()) return followed->GetTransform().Position();
     return _destination;

@@ -48,6 +48,10 @@ public:
     bool Follow(eng::GameObject& target);
     // Lets go of the stick; the game runs on.
     void Stop();
+    // One decision of a player whose gun fires by itself: closes in on `enemy` along the grid while it
+    // is further than `reach`, stands once it is within, and steps back from one nearer than
+    // `tooNear`, where the bullets would start past it.
+    void Engage(eng::GameObject& enemy, float reach = 3.5f, float tooNear = 1.0f);
 
     bool HasDestination() const { return _hasDestination; }
     // Within ReachDistance of the destination (or of the followed object).
