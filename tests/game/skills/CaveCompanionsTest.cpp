@@ -78,6 +78,8 @@ TEST_F(CaveCompanions, TheCompanionsOfTheChosenCardsFightInTheCave) {
         EXPECT_TRUE(droid->GetGameObject().ActiveInHierarchy()) << "the droid's card was chosen";
         for (auto* field : scene->FindObjectsOfType<game::OrbsField>(true))
             EXPECT_TRUE(field->GetGameObject().ActiveInHierarchy()) << field->Name();
+        for (const char* line : {"companion droid joins the fight", "knife field joins the fight", "shield field joins the fight"})
+            EXPECT_EQ(CountStarting(log.Infos(), line), 1) << line;
 
         // Into the fight, with the pickaxe in hand so that the fight is the companions' own: a player
         // who does not die of it walks up to the nearest enemy until none is left.
