@@ -31,6 +31,9 @@
 #include "game/scenes/Scenes.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/skills/ActiveAbility.h"
+#include "game/skills/DroidTemplate.h"
+#include "game/skills/OrbsFieldTemplate.h"
+#include "game/skills/StrangerTemplate.h"
 #include "game/weapons/ExplosionTemplate.h"
 #include "game/weapons/FireFieldTemplate.h"
 #include "game/weapons/WeaponPrefabs.h"
@@ -45,7 +48,7 @@ using eng::AssetError;
 // The physics layers the game's code puts objects on or asks about by name.
 constexpr const char* LayersTheGameUses[] = {"Player",   "Enemy",      "Walls",        "PlayerBullet",
                                               "EnemyBullet", "Loot",  "Obstacle",     "PlayerZone",
-                                              "PlayerWeapon", "Effects"};
+                                              "PlayerWeapon", "Effects", "Shield"};
 
 void CheckLayers(const std::string& file) {
     eng::PhysicsLayers::Load();
@@ -166,6 +169,9 @@ void RegisterGameAssets(eng::AssetCatalog& catalog) {
         .Folder<ActiveAbility>("abilities", CheckAbility)
         .Folder<Bonus>("skills/bonuses", CheckBonusTexts)
         .File<BonusesDatabase>(std::string(BonusesDatabase::DefaultAsset) + ".json")
+        .File<DroidTemplate>(std::string(DroidTemplate::DefaultAsset) + ".json")
+        .File<StrangerTemplate>(std::string(StrangerTemplate::DefaultAsset) + ".json")
+        .Folder<OrbsFieldTemplate>("skills/fields")
         .Folder<PlayerData>("characters")
         // Bullet patterns: each record reads and checks the grid text it names.
         .Folder("patterns", ".txt", [](const std::string& file) { eng::Assets::ReadText(file); })

@@ -35,6 +35,9 @@
 #include "game/player/PlayersMoney.h"
 #include "game/scenes/AbilityObjects.h"
 #include "game/skills/ActiveAbilities.h"
+#include "game/skills/DroidGuard.h"
+#include "game/skills/MysteriousStranger.h"
+#include "game/skills/OrbsField.h"
 #include "game/skills/PlayerSkills.h"
 #include "game/weapons/BulletModifiers.h"
 #include "game/weapons/Crosshair.h"
@@ -187,16 +190,20 @@ PlayerObjects BuildPlayer(eng::Scene& scene, const PlayerBuildSettings& settings
     movement.Body = &body;
     movement.MovementSmoke = &smoke;
     p.Movement = &root.AddComponent<PlayerMovement>(std::move(movement));
+    p.Companions = BuildCompanions(scene, root);
     DamageAnimation::Settings flash;
     flash.BodyParts = {&bodySprite};
     PlayerHealth::Settings health{false, 10, 1, &volume};
     health.ColorAnimation = &root.AddComponent<DamageAnimation>(std::move(flash));
+    health.MysteriousStranger = &p.Companions.Stranger->GetGameObject();
     p.Health = &root.AddComponent<PlayerHealth>(health);
     root.AddComponent<PlayerDeath>();
     PlayersMoney::Settings money;
     money.FloatingPanel = settings.FloatingCredits;
     p.Money = &root.AddComponent<PlayersMoney>(money);
-    auto& skills = root.AddComponent<PlayerSkills>();
+    auto& skills = root.AddComponent<PlayerSkills>(PlayerSkills::Settings{&p.Companions.Droid->GetGameObject(),
+                                                                          &p.Companions.KnifesField->GetGameObject(),
+                                                                          &p.Companions.ShieldsField->GetGameObject()});
     BulletModifiers::Settings perks;
     perks.ExplosionsPool = settings.ExplosionsPool;
     auto& modifiers = root.AddComponent<BulletModifiers>(perks);

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "game/scenes/CompanionObjects.h"
 #include "game/weapons/WeaponPrefabs.h"
 
 namespace eng {
@@ -47,6 +48,7 @@ struct PlayerObjects {
     game::ActiveAbilities* Abilities = nullptr;
     eng::Vignette* Volume = nullptr;
     game::PlayerInstaller* Installer = nullptr;
+    CompanionObjects Companions;
 };
 
 struct PlayerBuildSettings {
@@ -67,8 +69,8 @@ struct PlayerBuildSettings {
 
 // Adds the player of a level scene: the character with its movement, hit points, money, inventory,
 // weapon holder and sensors; the arrow to the exit; the three cameras and their director; the hit
-// vignette; and the player installer, which binds them all. The player stands at the origin until the
-// cave places it.
+// vignette; the companions its skills and hits call; and the player installer, which binds them all.
+// The player stands at the origin until the cave places it.
 PlayerObjects BuildPlayer(eng::Scene& scene, const PlayerBuildSettings& settings = {});
 
 }  // namespace game

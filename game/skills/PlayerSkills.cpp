@@ -111,6 +111,7 @@ void PlayerSkills::IncreaseSpeed(float amount) {
 void PlayerSkills::SwitchOn(const eng::Ref<eng::GameObject>& companion, const std::string& what) {
     eng::GameObject* object = companion.Get();
     if (!object) return ReportMissing(what);
+    if (!object->ActiveSelf()) eng::Log::Info(what + " joins the fight");
     object->SetActive(true);
 }
 

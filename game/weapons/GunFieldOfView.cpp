@@ -23,10 +23,11 @@ GunFieldOfView::GunFieldOfView(Settings settings)
       _obstacleMask(settings.ObstacleMask),
       _trackCamera(settings.TrackCamera),
       _useCrosshair(settings.UseCrosshair),
-      _checkEnemies(settings.CheckEnemies) {}
+      _checkEnemies(settings.CheckEnemies),
+      _companion(settings.Companion) {}
 
 void GunFieldOfView::Construct(PlayerWeaponHolder* weaponHolder, FollowCamera* followCamera, Crosshair* crosshair) {
-    _weaponHolder = weaponHolder;
+    _weaponHolder = _companion ? nullptr : weaponHolder;
     _followCamera = followCamera;
     _crosshair = crosshair;
     // Losing a target puts the holder back at rest; this link ends for good when the sensor is first

@@ -35,6 +35,9 @@ public:
         // Acquisition needs a clear sight, and the target is the enemy's aiming point.
         bool CheckEnemies = false;
         eng::GameObject* PointToLookAt = nullptr;
+        // A companion's own sensor: it neither puts the player's weapon holder at rest when it loses
+        // its target nor keeps targets behind walls while the player holds the pickaxe.
+        bool Companion = false;
     };
 
     static constexpr const char* NoTargetMessage = "NO TARGET";
@@ -95,6 +98,7 @@ private:
     bool _trackCamera;
     bool _useCrosshair;
     bool _checkEnemies;
+    bool _companion;
     Crosshair* _crosshair = nullptr;
     PlayerWeaponHolder* _weaponHolder = nullptr;
     eng::RoutineHandle _checkingRoutine;

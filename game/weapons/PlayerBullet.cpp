@@ -42,8 +42,10 @@ void PlayerBullet::OnEnable() {
     // Every hand-out starts without perks: a fragment or a companion's shot is launched with Shoot
     // alone and must not carry the roll of the bullet's earlier flight. A gun arms its bullets after
     // taking them. (Clearing them on the return instead would rob the perk parts of the very contact
-    // that returns the bullet, since they hear it after this component.)
+    // that returns the bullet, since they hear it after this component.) The flight modes go too: a
+    // bullet switched off from outside (a pool's clean-up) would otherwise split again as a fragment.
     ClearPerks();
+    ResetEffects();
 }
 
 void PlayerBullet::ClearPerks() {

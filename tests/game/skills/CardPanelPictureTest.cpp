@@ -29,6 +29,7 @@
 #include "game/skills/SkillsPanel.h"
 #include "game/ui/LocalizationManager.h"
 #include "support/GameTestSupport.h"
+#include "support/SdlPicture.h"
 
 using namespace eng;
 
@@ -44,13 +45,7 @@ protected:
 
     void SetUp() override {
         SceneTest::SetUp();
-        SdlBackend::Options options;
-        options.Offscreen = std::getenv("DISPLAY") == nullptr;
-        options.Resizable = false;
-        std::string error;
-        auto backend = SdlBackend::Create(options, error);
-        if (!backend) GTEST_SKIP() << "SDL cannot draw here: " << error;
-        Graphics::SetBackend(std::move(backend));
+        if (std::string error = testsupport::UseSdlDrawing(); !error.empty()) GTEST_SKIP() << "SDL cannot draw here: " << error;
         Input::Reset();
         EventSystem::Reset();
         SettingsStore::DeleteAll();
@@ -68,13 +63,9 @@ protected:
     }
 
     PixelImage Frame(const std::string& name) {
-        Graphics::RequestCapture();
-        GameLoop::RunFrame(1.0f / 60);
-        auto image = Graphics::TakeCapture();
+        auto image = testsupport::CaptureFrame(name);
         EXPECT_TRUE(image.has_value());
-        if (!image) return {};
-        if (const char* dir = std::getenv("CAVEBOUND_KEEP_FRAMES")) PngWriter::Write(std::string(dir) + "/" + name, *image);
-        return *image;
+        return image ? *image : PixelImage{};
     }
     // How many different colours the widget's screen rectangle holds (rows of the image from the top).
     static size_t Colours(const PixelImage& image, const RectTransform& widget) {

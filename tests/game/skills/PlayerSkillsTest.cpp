@@ -5,6 +5,8 @@
 #include <set>
 
 #include "SkillsTestSupport.h"
+#include "game/skills/DroidGuard.h"
+#include "game/skills/OrbsField.h"
 #include "game/weapons/Weapon.h"
 
 using game::BonusFlags;
@@ -158,35 +160,32 @@ TEST_F(PlayerSkillsTest, ThePlayersPartsReadTheFlagsTheSkillsSet) {
     EXPECT_EQ(holder->MeleeExtraDamage(), 1);
 }
 
-// A bonus naming a companion the player does not have does nothing, and says so once.
-TEST_F(PlayerSkillsTest, AMissingCompanionIsReportedOnceAndAPresentOneSwitchesOn) {
+// The level's player has its companions, and their skills switch them on; a player without them
+// does nothing for those skills, and says so once.
+TEST_F(PlayerSkillsTest, CompanionSkillsSwitchOnTheCompanionsAndAMissingOneIsReportedOnce) {
     LoadLevel();
-    testsupport::LogCapture log;
+    eng::Scene& scene = Active();
+    eng::GameObject* droid = &scene.FindObjectOfType<game::DroidGuard>(true)->GetGameObject();
+    std::vector<eng::GameObject*> fields;
+    for (auto* field : scene.FindObjectsOfType<game::OrbsField>(true)) fields.push_back(&field->GetGameObject());
+    ASSERT_EQ(fields.size(), 2u);
+    for (eng::GameObject* o : {droid, fields[0], fields[1]}) EXPECT_FALSE(o->ActiveSelf()) << o->Name << " waits for its skill";
     PlayerState before = State();
-    for (int i = 0; i < 3; ++i) CallByName("SpawnDroidBuff");
+    CallByName("SpawnDroidBuff");
     CallByName("KnfiesFieldBuff");
+    CallByName("ShieldsFieldBuff");
     EXPECT_EQ(State(), before);
+    for (eng::GameObject* o : {droid, fields[0], fields[1]}) EXPECT_TRUE(o->ActiveSelf()) << o->Name;
+
+    testsupport::LogCapture log;
+    auto& without = scene.CreateObject("Skills").AddComponent<PlayerSkills>();
+    for (int i = 0; i < 3; ++i) without.SpawnDroidBuff();
+    without.KnfiesFieldBuff();
     auto errors = log.Errors();
     EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
                             [](const std::string& e) { return e.find("companion droid") != std::string::npos; }),
               1);
     EXPECT_TRUE(log.ErrorContains("knife field"));
-
-    // With the companions in the scene, their skills switch them on.
-    eng::Scene& scene = Active();
-    eng::GameObject& droid = scene.CreateObject("Droid");
-    eng::GameObject& knives = scene.CreateObject("Knives");
-    eng::GameObject& shields = scene.CreateObject("Shields");
-    for (eng::GameObject* o : {&droid, &knives, &shields}) o->SetActive(false);
-    auto& withCompanions = scene.CreateObject("Skills").AddComponent<PlayerSkills>(
-        PlayerSkills::Settings{&droid, &knives, &shields});
-    withCompanions.SpawnDroidBuff();
-    EXPECT_TRUE(droid.ActiveSelf());
-    EXPECT_FALSE(knives.ActiveSelf());
-    withCompanions.KnfiesFieldBuff();
-    withCompanions.ShieldsFieldBuff();
-    EXPECT_TRUE(knives.ActiveSelf());
-    EXPECT_TRUE(shields.ActiveSelf());
 }
 
 TEST_F(PlayerSkillsTest, AnUnknownNameChangesNothing) {

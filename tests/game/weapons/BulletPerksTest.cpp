@@ -1,4 +1,5 @@
 #include "WeaponsTestRig.h"
+#include "engine/physics/Collider2D.h"
 #include "game/weapons/EnemyBullet.h"
 #include "game/weapons/ExplosionBullet.h"
 #include "game/weapons/FreezeBullet.h"
@@ -208,6 +209,25 @@ TEST_F(BulletPerksTest, EmptyPoolsNeverKeepTheParentBulletOut) {
     EXPECT_EQ(enemy->Damage.size(), 1u);
     EXPECT_TRUE(log.ErrorContains("exhausted"));
     EXPECT_NE(rig.Pools.Bullets->GetArrow({}, {}), nullptr) << "the parent is free again";
+}
+
+// A companion launches its bullets with Shoot alone: whatever the bullet's last flight was armed with,
+// and however it was switched off, it flies plain.
+TEST_F(BulletPerksTest, AReusedPlayerBulletStartsWithoutItsLastFlightsModes) {
+    Build(TargetKind::Wall);
+    rig.Flags().ExplosionEffect = true;
+    auto& bullet = static_cast<PlayerBullet&>(*rig.Pools.Bullets->GetArrow({0.5f, 0}, {}));
+    rig.Modifiers->InitBullet(bullet, 1, 1, 0, 1, /*triggerBullet=*/false, /*split=*/true, /*bounce=*/true);
+    ASSERT_TRUE(bullet.IsSplit());
+    ASSERT_TRUE(bullet.IsBounce());
+    rig.Pools.Bullets->DisableAll();  // not its own contact
+    auto& again = static_cast<PlayerBullet&>(*rig.Pools.Bullets->GetArrow({0.5f, 0}, {}));
+    ASSERT_EQ(&again, &bullet);
+    EXPECT_FALSE(again.IsSplit());
+    EXPECT_FALSE(again.IsBounce());
+    EXPECT_FALSE(again.IsTriggerBullet());
+    EXPECT_FALSE(again.GetComponent<eng::Collider2D>()->IsTrigger());
+    EXPECT_EQ(PerksOf(again), (Perks{false, false, false}));
 }
 
 TEST_F(BulletPerksTest, AReusedSineBulletStartsPlain) {

@@ -1,0 +1,37 @@
+#pragma once
+
+namespace eng {
+class GameObject;
+class Scene;
+}  // namespace eng
+
+namespace game {
+
+class BulletsPool;
+class DroidGuard;
+class EffectsPool;
+class MysteriousStranger;
+class OrbsField;
+
+// The player's companions, each switched off until a skill or a hit calls it.
+struct CompanionObjects {
+    DroidGuard* Droid = nullptr;
+    MysteriousStranger* Stranger = nullptr;
+    OrbsField* KnifesField = nullptr;
+    OrbsField* ShieldsField = nullptr;
+    // The companions shoot from their own pool, so that a volley never robs the player's gun.
+    BulletsPool* Bullets = nullptr;
+    EffectsPool* BulletHits = nullptr;
+};
+
+// What the companions' pools hold: a second of the stranger's volleys and of the droid's shots in
+// flight, and the hits of one volley landing together.
+constexpr int CompanionBulletsCount = 48;
+constexpr int CompanionBulletHitsCount = 16;
+
+// Adds the companions as the data in assets/skills/companions and assets/skills/fields describes
+// them: the droid and the two orbiting fields under `player`, the stranger and the companions' bullet
+// pools in the scene.
+CompanionObjects BuildCompanions(eng::Scene& scene, eng::GameObject& player);
+
+}  // namespace game
