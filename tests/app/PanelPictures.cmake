@@ -33,3 +33,14 @@ string(FIND "${out}" "card chosen " chosen)
 if(chosen EQUAL -1)
   message(FATAL_ERROR "the map was reached without a card chosen\n${out}")
 endif()
+
+# The README's picture of a field in use: seed 18's right-hand card is the ring of shields, which the
+# second level starts with, and the dynamite is thrown before the picture.
+run_cavebound(--headless --scene 2 --seed 18 --frames 700 --data-dir "${WORK}/field" --screenshot "${WORK}/field.png"
+              --input "0,0,0.5\;0,0,0.1@1130,520\;0,0,2.4@1130,520\;0,0,0.5@1000,350\;0,0,4.5@640,642\;-0.85,0.5,1.2\;-0.5,0.3,0.3@1180,636\;0,0,1.5")
+foreach(expected "card chosen ShieldsFieldBuff" "shield field joins the fight" "ability MinerAbility\n")
+  string(FIND "${out}" "${expected}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the field picture's run did not log \"${expected}\": pick another seed or card in README.md\n${out}\n${err}")
+  endif()
+endforeach()
