@@ -2,34 +2,22 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/frame/Analytics.h"
 #include "game/frame/LevelsConfig.h"
-#include "game/frame/SceneSwitcher.h"
 #include "game/player/Player.h"
 #include "game/skills/SkillsPanel.h"
 
 namespace game {
 
-void LevelTransition::OnEnable() { ShowLevelLook(_settings.Levels); }
-
-void LevelTransition::Interact(PlayerInteractionZone& interactionZone) {
-    if (Player* player = Leave(interactionZone, ExtraMoneyOnLevelEnd)) StartRoutine(ChangeLevelWithDelay(player));
+bool LevelTransition::CanEndLevel() const {
+    if (Links().SkillPanel && Links().SceneSwitcher && Links().Levels) return true;
+    eng::Log::Error("the level exit has no skill panel, scene switcher or chain of levels; the level cannot end");
+    return false;
 }
 
-eng::Routine LevelTransition::ChangeLevelWithDelay(eng::Ref<Player> player) {
-    co_await eng::WaitForSeconds(ChangeLevelDelay);
-    if (!StillLeaving(player)) co_return;
-    SkillsPanel* panel = _settings.SkillPanel;
-    SceneSwitcher* switcher = _settings.SceneSwitcher;
-    LevelsConfig* levels = _settings.Levels;
-    if (!panel || !switcher || !levels) {
-        eng::Log::Error("the level exit has no skill panel, scene switcher or chain of levels; the level cannot end");
-        co_return;
-    }
-    if (auto* analytics = Analytics::Instance()) analytics->LogLevelEnd(levels->CurrentLevel);
-    levels->CurrentLevel += 1;
-    panel->GetGameObject().SetActive(true);
-    panel->Show(*player, *switcher);
+void LevelTransition::LeadOn(Player& player) {
+    Links().Levels->CurrentLevel += 1;
+    Links().SkillPanel->GetGameObject().SetActive(true);
+    Links().SkillPanel->Show(player, *Links().SceneSwitcher);
 }
 
 }  // namespace game
