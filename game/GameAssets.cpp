@@ -23,6 +23,7 @@
 #include "game/frame/LevelsMap.h"
 #include "game/frame/SafePrefs.h"
 #include "game/hub/CharactersDatabase.h"
+#include "game/hub/HubLayout.h"
 #include "game/hub/SaveKeys.h"
 #include "game/level/ArenaLayout.h"
 #include "game/level/RandomStoneData.h"
@@ -181,6 +182,16 @@ void CheckCharacters(const CharactersDatabase& database, const std::string& file
     }
 }
 
+// A figure for every character of the database, and the shop's buy sound.
+void CheckHub(const HubLayout& hub, const std::string& file) {
+    const size_t characters = CharactersDatabase::Default().Characters().size();
+    if (hub.FigurePoints.size() < characters)
+        throw AssetError(file, "FigurePoints", "holds " + std::to_string(hub.FigurePoints.size()) + " points for the " +
+                                                   std::to_string(characters) + " characters of the database");
+    if (!hub.BuySound.empty() && !eng::ClipLibrary::Shared().Find(hub.BuySound))
+        throw AssetError(file, "BuySound", "no sound clip named \"" + hub.BuySound + "\"");
+}
+
 }  // namespace
 
 void RegisterGameAssets(eng::AssetCatalog& catalog) {
@@ -226,6 +237,7 @@ void RegisterGameAssets(eng::AssetCatalog& catalog) {
         .Check("levels/LevelsConfig.json", [] { CheckLevelScenes(LevelsConfig::Default(), "levels/LevelsConfig.json"); })
         .File<LevelsMap>("levels/LevelsMap.json")
         .Folder<ArenaLayout>("levels/arenas")
+        .File<HubLayout>(std::string(HubLayout::DefaultAsset) + ".json", CheckHub)
         .Folder<StoreItemTemplate>("shop/items")
         .File<MerchantStock>(std::string(MerchantStock::DefaultAsset) + ".json", CheckMerchant);
 }

@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ButtonRowKeys.h"
 #include "game/scenes/InterfaceParts.h"
-#include "game/scenes/RunStarter.h"
 #include "game/scenes/TutorialStandIn.h"
 
 namespace game {
@@ -17,14 +16,6 @@ void AddTutorialStandIn(eng::GameObject& safePanel, SceneSwitcher& switcher) {
     auto& tutorial = safePanel.AddComponent<TutorialStandIn>(TutorialStandIn::Settings{&switcher});
     eng::Button& button = AddTranslatedButton(safePanel, "ContinueButton", "Continue", ButtonPlace);
     button.OnClick.Add(&tutorial, &TutorialStandIn::Finish);
-    button.GetGameObject().AddComponent<eng::ButtonShortcut>(eng::ButtonShortcut::Settings{eng::Action::Confirm});
-}
-
-void AddStartRunButton(eng::GameObject& safePanel, SceneSwitcher& switcher) {
-    auto& starter = safePanel.AddComponent<RunStarter>(RunStarter::Settings{&switcher});
-    eng::Button& button = AddTranslatedButton(safePanel, "StartRunButton", "Play", ButtonPlace);
-    button.OnClick.Add(&starter, &RunStarter::StartRun);
-    // Enter, Space or the pad's A start the run, as a tap on the button does.
     button.GetGameObject().AddComponent<eng::ButtonShortcut>(eng::ButtonShortcut::Settings{eng::Action::Confirm});
 }
 

@@ -63,7 +63,7 @@ std::ostream& operator<<(std::ostream& out, const Carried& c) {
 // damages, heals or pays anyone directly.
 class RunPlayTest : public testsupport::InterfaceSceneTest {
 protected:
-    // The first start with the generator seeded: the tutorial's stand-in, the hub's Play button, the
+    // The first start with the generator seeded: the tutorial's stand-in, the miner chosen in the hub, the
     // map of levels, and the run's first level three seconds on.
     void StartRunFromHub(uint64_t seed) {
         eng::Random::InitState(seed);
@@ -72,7 +72,7 @@ protected:
         ASSERT_EQ(ActiveIndex(), BuildIndex::Tutorial);
         Tap("ContinueButton");
         ASSERT_EQ(ActiveIndex(), BuildIndex::MainMenu);
-        Tap("StartRunButton");
+        StartRunInHub();
         ASSERT_EQ(ActiveIndex(), BuildIndex::LevelMap);
         ASSERT_EQ(levels.CurrentLevel, 0);
         RunSeconds(3.05f);

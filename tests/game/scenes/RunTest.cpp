@@ -215,7 +215,7 @@ TEST_F(RunTest, AFirstStartLeadsThroughTheTutorialAndTheHubIntoARunThatEndsInThe
     Tap("ContinueButton");
     ASSERT_EQ(ActiveIndex(), BuildIndex::MainMenu);
     EXPECT_EQ(eng::SettingsStore::GetInt("TutorialDone"), 1);
-    Tap("StartRunButton");
+    StartRunInHub();
     ASSERT_EQ(ActiveIndex(), BuildIndex::LevelMap);
     EXPECT_EQ(levels.CurrentLevel, 0);
     EXPECT_EQ(runData.MaxHP, eng::Assets::Get<PlayerData>("characters/Miner").MaxHP) << "the run took the miner";

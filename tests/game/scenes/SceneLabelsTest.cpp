@@ -64,8 +64,8 @@ TEST_F(SceneLabelsTest, TheTutorialTheHubAndTheMapShowOnlyTranslatedLabels) {
     Tap("ContinueButton");
     ASSERT_EQ(ActiveIndex(), game::BuildIndex::MainMenu);
     RunFrames(1);
-    EXPECT_GE(ExpectOnlyTranslatedLabels(), 2) << "the scene's name and the Play button";
-    Tap("StartRunButton");
+    EXPECT_GE(ExpectOnlyTranslatedLabels(), 2) << "the hub's signs";
+    StartRunInHub();
     ASSERT_EQ(ActiveIndex(), game::BuildIndex::LevelMap);
     RunFrames(1);
     EXPECT_GE(ExpectOnlyTranslatedLabels(), 1) << "the location's name";
