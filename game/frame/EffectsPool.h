@@ -21,6 +21,7 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
 
     eng::Prefab _pooledObject;
     int _objectsToSpawn;
