@@ -369,7 +369,7 @@ void BuildHubScene(Scene& scene) {
     shop.BuySound = Clip(hub.BuySound);
     shop.Message = &message;
     shopObject.AddComponent<ContrabandShop>(std::move(shop));
-    AddWorldSign(shopObject, "Contraband", {1, 1.2f});
+    AddWorldSign(shopObject, "Contraband", {1, 1.8f});
 
     // The way into a run.
     auto& entrance = scene.CreateObject("RunEntrance");

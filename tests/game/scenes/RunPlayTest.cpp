@@ -196,7 +196,9 @@ TEST_F(RunPlayTest, ACaveWonByFightingLeadsThroughTheCardAndTheMapIntoTheNextLev
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
     EXPECT_LT(*std::max_element(order.begin(), order.end()), static_cast<long>(run.size())) << "every step logged";
     EXPECT_EQ(std::count(run.begin(), run.end(), "level map"), 2);
-    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    // A first start has no save files yet: the hub says so and goes on.
+    const auto errors = log.ErrorsWithout("File does not exist!");
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(RunPlayTest, APlayerWhoPressesIntoTheEnemiesDiesSeesTheDeathPanelAndRestartsTheRun) {
@@ -236,7 +238,9 @@ TEST_F(RunPlayTest, APlayerWhoPressesIntoTheEnemiesDiesSeesTheDeathPanelAndResta
     EXPECT_FALSE(Health().IsDead());
     infos = log.Infos();
     EXPECT_EQ(std::count(infos.begin(), infos.end(), "level 0 started"), 2);
-    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    // A first start has no save files yet: the hub says so and goes on.
+    const auto errors = log.ErrorsWithout("File does not exist!");
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace

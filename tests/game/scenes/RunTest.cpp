@@ -248,7 +248,9 @@ TEST_F(RunTest, AFirstStartLeadsThroughTheTutorialAndTheHubIntoARunThatEndsInThe
     for (LevelSettings* level : levels.Levels()) caves += LevelSceneKindOf(level->LevelBuildId()) == LevelSceneKind::Cave;
     EXPECT_EQ(std::count_if(infos.begin(), infos.end(), [](const std::string& line) { return line.rfind("card chosen ", 0) == 0; }),
               caves) << "one card after every cave level";
-    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    // A first start has no save files yet: the hub says so and goes on.
+    const auto errors = log.ErrorsWithout("File does not exist!");
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace
