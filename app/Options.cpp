@@ -35,18 +35,21 @@ bool ParseInputScript(const std::string& text, std::vector<eng::InputStep>& step
     return !steps.empty();
 }
 
-// "KEY,SECONDS;...": KEY 1, 2 or 3 (the number keys), SECONDS from 0 on.
+// "KEY,SECONDS;...": KEY a key's name (1, 2 or 3 for the weapon slots, P or Escape for the pause,
+// Start for the gamepad's), SECONDS from 0 on.
 bool ParseKeyScript(const std::string& text, std::vector<eng::KeyPress>& presses) {
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find(';', start);
         std::string press = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        int key = 0;
+        size_t comma = press.find(',');
+        if (comma == std::string::npos) return false;
+        std::optional<eng::Key> key = eng::KeyFromName(press.substr(0, comma));
         float seconds = 0;
         char extra = 0;
-        if (std::sscanf(press.c_str(), "%d,%f%c", &key, &seconds, &extra) != 2) return false;
-        if (key < 1 || key > 3 || !std::isfinite(seconds) || !(seconds >= 0)) return false;
-        presses.push_back({seconds, static_cast<eng::Key>(static_cast<int>(eng::Key::Alpha1) + key - 1)});
+        if (!key || std::sscanf(press.c_str() + comma + 1, "%f%c", &seconds, &extra) != 1) return false;
+        if (!std::isfinite(seconds) || !(seconds >= 0)) return false;
+        presses.push_back({seconds, *key});
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -75,8 +78,9 @@ const char* UsageText() {
            "  --input STEPS      hold the movement axes at H,V for SECONDS, step after step, from the\n"
            "                     first frame on (scripted play for tests), e.g. 1,0,3;0,-1,2; a step\n"
            "                     ending in @X,Y begins with a tap at that pixel (from the top left)\n"
-           "  --keys PRESSES     press the number key KEY (1, 2 or 3: a weapon slot) SECONDS after the\n"
-           "                     first frame, press after press (scripted play for tests), e.g. 1,0.5;2,4\n";
+           "  --keys PRESSES     press the key KEY SECONDS after the first frame, press after press\n"
+           "                     (scripted play for tests): 1, 2 or 3 (a weapon slot), P or Escape (pause\n"
+           "                     and resume), Start (the gamepad's); e.g. 1,0.5;P,2;P,4\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -151,7 +155,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             const char* v = value("--keys");
             if (!v) return std::nullopt;
             if (!ParseKeyScript(v, o.KeyScript)) {
-                error = "--keys takes presses KEY,SECONDS separated by ';' (KEY 1, 2 or 3, seconds from 0 on), not \"" +
+                error = "--keys takes presses KEY,SECONDS separated by ';' (KEY 1, 2, 3, P, Escape or Start, seconds "
+                        "from 0 on), not \"" +
                         std::string(v) + "\"";
                 return std::nullopt;
             }

@@ -22,6 +22,16 @@ bool KeyOf(SDL_Keycode code, eng::Key& key) {
         case SDLK_1: case SDLK_KP_1: key = eng::Key::Alpha1; return true;
         case SDLK_2: case SDLK_KP_2: key = eng::Key::Alpha2; return true;
         case SDLK_3: case SDLK_KP_3: key = eng::Key::Alpha3; return true;
+        case SDLK_p: key = eng::Key::P; return true;
+        case SDLK_ESCAPE: key = eng::Key::Escape; return true;
+        default: return false;
+    }
+}
+
+// The pad's buttons count as keys of their own.
+bool PadButtonOf(Uint8 button, eng::Key& key) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_START: key = eng::Key::PadStart; return true;
         default: return false;
     }
 }
@@ -89,8 +99,15 @@ void SdlEventPump::Handle(const SDL_Event& e) {
                 SDL_GameControllerClose(it->second);
                 _pads.erase(it);
                 Input::SetGamepadStick({0, 0});
+                Input::SetKeyDown(eng::Key::PadStart, false);
             }
             break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            eng::Key key;
+            if (PadButtonOf(e.cbutton.button, key)) Input::SetKeyDown(key, e.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        }
         case SDL_CONTROLLERAXISMOTION:
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
                 if (auto it = _pads.find(e.caxis.which); it != _pads.end()) {

@@ -42,7 +42,22 @@ void Take(float& best, float v) {
 }
 
 float KeyAxis(bool positive, bool negative) { return (positive ? 1.0f : 0.0f) - (negative ? 1.0f : 0.0f); }
+
+// In the order of Key.
+constexpr std::array<const char*, KeyCount> KeyNames = {"W", "A", "S", "D", "Up", "Down", "Left", "Right",
+                                                        "1", "2", "3", "P", "Escape", "Start"};
 }  // namespace
+
+std::optional<Key> KeyFromName(const std::string& name) {
+    for (int i = 0; i < KeyCount; ++i)
+        if (name == KeyNames[static_cast<size_t>(i)]) return static_cast<Key>(i);
+    return std::nullopt;
+}
+
+const char* KeyName(Key key) {
+    const auto index = static_cast<size_t>(key);
+    return index < KeyNames.size() ? KeyNames[index] : "?";
+}
 
 float Input::GetAxis(Axis axis) {
     auto& s = S();

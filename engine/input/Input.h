@@ -11,9 +11,15 @@ namespace eng {
 
 class OnScreenJoystick;
 
-// Keys that drive the movement axes, and the number keys of the top row (the weapon slots).
-enum class Key { W, A, S, D, Up, Down, Left, Right, Alpha1, Alpha2, Alpha3 };
-inline constexpr int KeyCount = static_cast<int>(Key::Alpha3) + 1;
+// Keys that drive the movement axes, the number keys of the top row (the weapon slots), the pause
+// keys, and the gamepad's buttons, which count as keys of their own.
+enum class Key { W, A, S, D, Up, Down, Left, Right, Alpha1, Alpha2, Alpha3, P, Escape, PadStart };
+inline constexpr int KeyCount = static_cast<int>(Key::PadStart) + 1;
+
+// The names scripts and messages use for keys: "1", "2", "3", "P", "Escape", "Start" (the pad's), and
+// the letters and arrows by their own names. Nothing for an unknown name.
+std::optional<Key> KeyFromName(const std::string& name);
+const char* KeyName(Key key);
 
 enum class Axis { Horizontal, Vertical };
 

@@ -48,6 +48,12 @@ TEST(Options, BadValuesAreRefusedWithAMessage) {
         {{"--keys", "2,nan"}, "--keys takes presses"},
         {{"--keys", "2"}, "--keys takes presses"},
         {{"--keys", "2,1;"}, "--keys takes presses"},
+        {{"--keys", "P,2;P,4"}, ""},
+        {{"--keys", "Escape,1;Start,3"}, ""},
+        {{"--keys", "p,2"}, "--keys takes presses"},
+        {{"--keys", "Pause,2"}, "--keys takes presses"},
+        {{"--keys", ",2"}, "--keys takes presses"},
+        {{"--keys", "P,2x"}, "--keys takes presses"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
@@ -93,6 +99,17 @@ TEST(Options, AKeyScriptNamesTheNumberKeys) {
     EXPECT_EQ(options->KeyScript[0].Pressed, eng::Key::Alpha2);
     EXPECT_FLOAT_EQ(options->KeyScript[0].At, 0.5f);
     EXPECT_EQ(options->KeyScript[1].Pressed, eng::Key::Alpha1);
+}
+
+TEST(Options, AKeyScriptNamesThePauseKeysAndThePadsStart) {
+    std::string error;
+    auto options = Parse({"--keys", "P,2;Escape,4;Start,6"}, error);
+    ASSERT_TRUE(options.has_value()) << error;
+    ASSERT_EQ(options->KeyScript.size(), 3u);
+    EXPECT_EQ(options->KeyScript[0].Pressed, eng::Key::P);
+    EXPECT_FLOAT_EQ(options->KeyScript[0].At, 2);
+    EXPECT_EQ(options->KeyScript[1].Pressed, eng::Key::Escape);
+    EXPECT_EQ(options->KeyScript[2].Pressed, eng::Key::PadStart);
 }
 
 }  // namespace

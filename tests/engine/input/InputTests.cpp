@@ -121,6 +121,18 @@ TEST_F(InputTest, AKeyPressIsRaisedOnceUntilTheKeyIsReleased) {
     c.Remove();
 }
 
+TEST_F(InputTest, EveryKeyHasOneNameThatLeadsBackToIt) {
+    for (int i = 0; i < KeyCount; ++i) {
+        Key key = static_cast<Key>(i);
+        EXPECT_EQ(KeyFromName(KeyName(key)), key) << KeyName(key);
+    }
+    EXPECT_EQ(KeyFromName("P"), Key::P);
+    EXPECT_EQ(KeyFromName("Escape"), Key::Escape);
+    EXPECT_EQ(KeyFromName("Start"), Key::PadStart);
+    EXPECT_EQ(KeyFromName("2"), Key::Alpha2);
+    for (const char* unknown : {"", "p", "4", "Esc", "Start "}) EXPECT_FALSE(KeyFromName(unknown)) << unknown;
+}
+
 TEST_F(InputTest, ScriptedKeyPressesComeInTimeOrderOnRealTime) {
     std::vector<std::pair<int, Key>> pressed;
     int frame = 0;
