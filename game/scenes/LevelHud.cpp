@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonRowKeys.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -185,6 +186,8 @@ AbilityButton& BuildAbilityButton(GameObject& canvas) {
     icon.RaycastTarget = false;
     auto& ability = object.AddComponent<AbilityButton>(AbilityButton::Settings{&icon});
     button.OnClick.Add(&ability, &AbilityButton::Cast);
+    // Q, or the pad's X; an uncharged button takes the key as it takes a tap: not at all.
+    object.AddComponent<eng::ButtonShortcut>(eng::ButtonShortcut::Settings{eng::Action::Ability});
     return ability;
 }
 
@@ -206,10 +209,12 @@ DeathPanel& BuildDeathPanel(GameObject& canvas, SceneSwitcher* switcher) {
     gain.SetColor({0.55f, 0.9f, 0.5f, 1});
 
     auto& death = panel.AddComponent<DeathPanel>(DeathPanel::Settings{&total, &gain, switcher});
-    ButtonWithLabel(panel, "RestartButton", RestartKey, {0.5f, 0.5f}, {300, 84}, {-170, -110})
-        .OnClick.Add(&death, &DeathPanel::Restart);
-    ButtonWithLabel(panel, "MainMenuButton", MainMenuKey, {0.5f, 0.5f}, {300, 84}, {170, -110})
-        .OnClick.Add(&death, &DeathPanel::ToMainMenu);
+    eng::Button& restart = ButtonWithLabel(panel, "RestartButton", RestartKey, {0.5f, 0.5f}, {300, 84}, {-170, -110});
+    restart.OnClick.Add(&death, &DeathPanel::Restart);
+    eng::Button& menu = ButtonWithLabel(panel, "MainMenuButton", MainMenuKey, {0.5f, 0.5f}, {300, 84}, {170, -110});
+    menu.OnClick.Add(&death, &DeathPanel::ToMainMenu);
+    // Left and right (or 1 and 2) choose, Enter, Space or the pad's A press; the restart stands first.
+    panel.AddComponent<eng::ButtonRowKeys>(eng::ButtonRowKeys::Settings{{&restart, &menu}});
     panel.SetActive(false);
     return death;
 }
@@ -312,10 +317,12 @@ PausePanel& BuildPausePanel(GameObject& canvas, SceneSwitcher* switcher) {
     settings.WeaponInfoPanel = &weaponsObject.AddComponent<WeaponsInfoPanel>(std::move(weapons));
     auto* pausePanel = &panel.AddComponent<PausePanel>(settings);
 
-    ButtonWithLabel(window, "ResumeButton", ResumeKey, {0.5f, 0}, {300, 72}, {-170, 56})
-        .OnClick.Add(pausePanel, &PausePanel::Resume);
-    ButtonWithLabel(window, "PauseMainMenuButton", MainMenuKey, {0.5f, 0}, {300, 72}, {170, 56})
-        .OnClick.Add(pausePanel, &PausePanel::ToMainMenu);
+    eng::Button& resume = ButtonWithLabel(window, "ResumeButton", ResumeKey, {0.5f, 0}, {300, 72}, {-170, 56});
+    resume.OnClick.Add(pausePanel, &PausePanel::Resume);
+    eng::Button& menu = ButtonWithLabel(window, "PauseMainMenuButton", MainMenuKey, {0.5f, 0}, {300, 72}, {170, 56});
+    menu.OnClick.Add(pausePanel, &PausePanel::ToMainMenu);
+    // Left and right choose, Enter, Space or the pad's A press; resume stands first.
+    panel.AddComponent<eng::ButtonRowKeys>(eng::ButtonRowKeys::Settings{{&resume, &menu}});
     panel.SetActive(false);
     return *pausePanel;
 }
@@ -351,6 +358,7 @@ LevelHudObjects BuildLevelHud(eng::Scene& scene, const LevelHudSettings& setting
     GameObject& canvas = safe.GetTransform().Parent()->GetGameObject();
     hud.Canvas = canvas.GetComponent<eng::Canvas>();
 
+    hud.Joystick = &AddMovementJoystick(safe);
     GameObject& stats = Widget(safe, "PlayerStats", {0, 1}, {340, 150}, {14, -12}, {0, 1});
     stats.AddComponent<Image>(nullptr, ShadeColor).RaycastTarget = false;
     hud.HpBar = &BuildHpBar(stats);

@@ -20,12 +20,12 @@ void PauseButton::Construct(DeathPanel* deathPanel, SkillsPanel* skillsPanel) {
 
 void PauseButton::OnEnable() {
     if (auto* button = _button.Get(); button && !_click.Connected()) _click = button->OnClick.Add(this, &PauseButton::Pause);
-    _keyPressed = eng::Input::KeyPressed().Add(this, &PauseButton::OnKeyPressed);
+    _actionPressed = eng::Input::ActionPressed().Add(this, &PauseButton::OnAction);
 }
 
 void PauseButton::OnDisable() {
     _click.Remove();
-    _keyPressed.Remove();
+    _actionPressed.Remove();
 }
 
 bool PauseButton::PanelOpen() const { return Shown(_pausePanel.Get()); }
@@ -41,8 +41,8 @@ void PauseButton::Pause() {
     if (CanPause()) _pausePanel->GetGameObject().SetActive(true);
 }
 
-void PauseButton::OnKeyPressed(eng::Key key) {
-    if (key != eng::Key::Escape && key != eng::Key::P && key != eng::Key::PadStart) return;
+void PauseButton::OnAction(eng::Action action) {
+    if (action != eng::Action::Pause) return;
     if (PanelOpen()) {
         _pausePanel->Resume();
     } else {

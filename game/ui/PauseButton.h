@@ -40,7 +40,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnKeyPressed(eng::Key key);
+    void OnAction(eng::Action action);
     bool PanelOpen() const;
 
     eng::Ref<game::PausePanel> _pausePanel;
@@ -48,7 +48,7 @@ private:
     DeathPanel* _deathPanel = nullptr;  // scene services
     SkillsPanel* _skillsPanel = nullptr;
     eng::Connection _click;
-    eng::Connection _keyPressed;
+    eng::Connection _actionPressed;
 };
 
 }  // namespace game

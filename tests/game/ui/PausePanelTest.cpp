@@ -111,7 +111,7 @@ TEST_F(PausePanelTest, AnOpenPanelStopsTimeAndTheKeysOrResumeStartItAgain) {
     };
     for (Way way : {Way{Key::P, Key::P, false}, Way{Key::Escape, Key::Escape, false}, Way{Key::PadStart, Key::PadStart, false},
                     Way{Key::P, Key::P, true}}) {
-        SCOPED_TRACE(KeyName(way.Open));
+        SCOPED_TRACE(Input::NameOf(way.Open));
         Press(way.Open);
         ASSERT_TRUE(PanelOpen());
         EXPECT_EQ(Time::TimeScale(), 0);
