@@ -69,6 +69,17 @@ void SetLayer(eng::GameObject& object, const char* layer) { object.SetLayer(eng:
 
 }  // namespace
 
+eng::Rigidbody2D& AddPlayerBody(eng::GameObject& root) {
+    using namespace eng;
+    auto& body2d = root.AddComponent<Rigidbody2D>();
+    body2d.SetFreezeRotation(true);
+    // Round and without friction: pushed against a wall the body keeps the part of its velocity along
+    // the wall, so it slides along walls and round the corners of stones and crystals instead of
+    // sticking to them; in the open nothing changes.
+    root.AddComponent<CircleCollider2D>(PlayerBodyRadius, Vector2{0, 0.2f}).SetFriction(0);
+    return body2d;
+}
+
 PlayerObjects BuildPlayer(eng::Scene& scene, const PlayerBuildSettings& settings) {
     using namespace eng;
     PlayerObjects p;
@@ -90,9 +101,7 @@ PlayerObjects BuildPlayer(eng::Scene& scene, const PlayerBuildSettings& settings
     auto& root = settings.Root ? *settings.Root : scene.CreateObject("Player");
     p.Root = &root;
     SetLayer(root, "Player");
-    auto& body2d = root.AddComponent<Rigidbody2D>();
-    body2d.SetFreezeRotation(true);
-    root.AddComponent<CircleCollider2D>(0.3f, Vector2{0, 0.2f});
+    AddPlayerBody(root);
     root.AddComponent<AudioSource>();
     EntityAudio::Settings sounds;
     sounds.HitClips = {Clip("player_hit"), Clip("player_hit_2")};
