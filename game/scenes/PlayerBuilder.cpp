@@ -10,6 +10,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/camera/CameraRig.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -67,6 +68,10 @@ eng::GameObject& Child(eng::GameObject& parent, const std::string& name, eng::Ve
 
 void SetLayer(eng::GameObject& object, const char* layer) { object.SetLayer(eng::LayerMask::NameToLayer(layer)); }
 
+// Where the character's feet may stand in the view (fractions from the bottom left): below the top
+// panels with room for its head, above the buttons, off the sides.
+constexpr eng::Rect PlayerViewFrame{0.1f, 0.22f, 0.8f, 0.42f};
+
 }  // namespace
 
 eng::Rigidbody2D& AddPlayerBody(eng::GameObject& root) {
@@ -109,6 +114,9 @@ PlayerObjects BuildPlayer(eng::Scene& scene, const PlayerBuildSettings& settings
     sounds.StepSounds = {Clip("step"), Clip("step_2")};
     root.AddComponent<EntityAudio>(std::move(sounds));
     followCamera.SetFollow(&root.GetTransform());
+    // Whichever camera shows, the character stays clear of the panels along the top and the buttons
+    // at the bottom.
+    scene.System<CameraRig>().SetKeepInView(&root.GetTransform(), PlayerViewFrame);
     followCamera.SetFollowOffset(ChestHeight);
 
     auto& body = Child(root, "Body");
