@@ -72,7 +72,8 @@ protected:
         ASSERT_EQ(ActiveIndex(), BuildIndex::Tutorial);
         Tap("ContinueButton");
         ASSERT_EQ(ActiveIndex(), BuildIndex::MainMenu);
-        StartRunInHub();
+        // The run draws from the seed as it starts, whatever the hub drew before.
+        StartRunInHub("Miner", [seed] { eng::Random::InitState(seed); });
         ASSERT_EQ(ActiveIndex(), BuildIndex::LevelMap);
         ASSERT_EQ(levels.CurrentLevel, 0);
         RunSeconds(3.05f);

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,14 +73,16 @@ protected:
         RunFrames(3);
     }
     // From the hub as a player starts a run: the character's figure, its select button (it must be
-    // open), the walk down to the entrance and the interact key there.
-    void StartRunInHub(const std::string& skin = "Miner") {
+    // open), the walk down to the entrance and the interact key there. `atTheEntrance` runs right
+    // before the key (a test that seeds the run's random draws does it there, after the hub's own).
+    void StartRunInHub(const std::string& skin = "Miner", const std::function<void()>& atTheEntrance = {}) {
         TapFigure(skin);
         Tap("SelectButton");
         eng::GameObject* player = Active().Find("Player");
         ASSERT_TRUE(player && player->ActiveSelf()) << skin << " was not selected";
         const eng::Vector2 entrance = game::Arena::WorldPoint(game::HubLayout::Default().Entrance());
         WalkHub({{player->GetTransform().Position().x, entrance.y + 0.6f}, entrance});
+        if (atTheEntrance) atTheEntrance();
         eng::Input::SetKeyDown(eng::Key::E, true);
         eng::Input::SetKeyDown(eng::Key::E, false);
         RunFrames(1);
