@@ -1,0 +1,14 @@
+#include "game/bosses/DuckBossSounds.h"
+
+#include "engine/audio/AudioSource.h"
+
+namespace game {
+
+void DuckBossSounds::Start() { _audioSource = GetComponent<eng::AudioSource>(); }
+
+void DuckBossSounds::Play(const eng::AudioClip* clip) {
+    if (!_audioSource) _audioSource = GetComponent<eng::AudioSource>();
+    if (auto* source = _audioSource.Get(); source && clip) source->PlayOneShot(*clip);
+}
+
+}  // namespace game
