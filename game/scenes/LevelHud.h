@@ -3,6 +3,7 @@
 
 namespace eng {
 class Canvas;
+class OnScreenJoystick;
 class GameObject;
 class Scene;
 }  // namespace eng
@@ -35,6 +36,7 @@ struct LevelHudSettings {
 struct LevelHudObjects {
     eng::Canvas* Canvas = nullptr;
     eng::GameObject* SafeArea = nullptr;  // the panels' parent, within the screen's safe area
+    eng::OnScreenJoystick* Joystick = nullptr;  // the floating movement stick
     FillBar* HpBar = nullptr;
     PlayerStatsUI* Stats = nullptr;
     BulletsPanel* Bullets = nullptr;
