@@ -26,9 +26,10 @@ void MarodeurBossMovement::Start() {
     _bossRigidbody = GetComponent<eng::Rigidbody2D>();
 }
 
-eng::Vector2 MarodeurBossMovement::TrackingVelocity(float bossY, float playerY, bool isStay) const {
-    if (isStay || std::fabs(bossY - playerY) < _settings.StoppingDistance) return {};
-    return {0, playerY > bossY ? _settings.MoveSpeed : -_settings.MoveSpeed};
+eng::Vector2 MarodeurBossMovement::TrackingVelocity(const Settings& settings, float bossY, float playerY,
+                                                    bool isStay) {
+    if (isStay || std::fabs(bossY - playerY) < settings.StoppingDistance) return {};
+    return {0, playerY > bossY ? settings.MoveSpeed : -settings.MoveSpeed};
 }
 
 void MarodeurBossMovement::Update() {
@@ -43,7 +44,7 @@ void MarodeurBossMovement::FixedUpdate() {
     if (!body || !player) return;
     const auto* abilities = _abilities.Get();
     const eng::Vector2 velocity =
-        TrackingVelocity(GetTransform().Position().y, player->Position().y, abilities && abilities->IsStay());
+        TrackingVelocity(_settings, GetTransform().Position().y, player->Position().y, abilities && abilities->IsStay());
     body->SetVelocity(velocity);
     if (!_animator) _animator = GetComponent<MarodeurBossAnimator>();
     if (auto* animator = _animator.Get()) animator->Run(velocity.SqrMagnitude() >= StillSpeedSquared);

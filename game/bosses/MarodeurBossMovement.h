@@ -32,7 +32,7 @@ public:
     MarodeurBossMovement(Settings settings, Links links);
 
     // The velocity the tracking wants with the player at `playerY`.
-    eng::Vector2 TrackingVelocity(float bossY, float playerY, bool isStay) const;
+    static eng::Vector2 TrackingVelocity(const Settings& settings, float bossY, float playerY, bool isStay);
     void SetPlayer(eng::Transform* player);
 
 protected:
