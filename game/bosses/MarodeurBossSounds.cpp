@@ -1,6 +1,7 @@
 #include "game/bosses/MarodeurBossSounds.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 
 namespace game {
 
