@@ -15,6 +15,8 @@ void EffectsPool::Start() {
     }
 }
 
+void EffectsPool::OnDestroy() { ReleasePooled(_pool); }
+
 eng::GameObject* EffectsPool::GetEffect(eng::Vector2 spawnPosition, eng::Vector3 rotation) {
     return HandOut(FirstFree(_pool, _pooledObject.Name), spawnPosition, rotation);
 }

@@ -18,6 +18,7 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
 
     eng::Prefab _pooledObject;
     int _objectsToSpawn;

@@ -6,6 +6,8 @@
 
 namespace game {
 
+void LootPool::OnDestroy() { ReleasePooled(_pool); }
+
 void LootPool::Start() {
     _pool.clear();
     for (int i = 0; i < _objectsToSpawn; ++i) {

@@ -26,6 +26,7 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
     LootItem* FreeItem() const;
     LootItem* RetireOldest();
 
