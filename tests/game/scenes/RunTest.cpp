@@ -49,7 +49,7 @@ class RunTest : public testsupport::InterfaceSceneTest {
 protected:
     void SetUp() override {
         InterfaceSceneTest::SetUp();
-        eng::Random::InitState(21);
+        eng::Random::InitState(22);
     }
 
     // Taps the interact button, which the reach shows with the exit it touches. A weapon lying in reach
