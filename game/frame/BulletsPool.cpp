@@ -33,7 +33,9 @@ void BulletsPool::Start() {
 }
 
 Bullet* BulletsPool::GetArrow(eng::Vector2 spawnPosition, eng::Vector3 rotation) {
-    return HandOut(FirstFree(_pool, _pooledObject.Name), spawnPosition, rotation);
+    Bullet* bullet = HandOut(FirstFree(_pool, _pooledObject.Name), spawnPosition, rotation);
+    _use.Note(_pool, bullet != nullptr);
+    return bullet;
 }
 
 void BulletsPool::OnDestroy() { ReleasePooled(_pool); }

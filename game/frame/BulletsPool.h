@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
 #include "engine/di/Container.h"
+#include "game/frame/PoolUse.h"
 #include "game/weapons/Bullet.h"
 
 namespace game {
@@ -23,6 +24,8 @@ public:
     void DisableAll();
     const std::vector<Bullet*>& Pool() const { return _pool; }
     void SetHitEffects(EffectsPool* hitEffects);
+    // The most bullets out at once so far, and the requests refused.
+    const PoolUse& Use() const { return _use; }
 
 private:
     void Start() override;
@@ -33,6 +36,7 @@ private:
     int _objectsToSpawn;
     std::vector<Bullet*> _pool;
     eng::Container* _diContainer = nullptr;
+    PoolUse _use;
 };
 
 }  // namespace game
