@@ -67,7 +67,7 @@ void ReadDog(EnemyTemplate& t, const eng::AssetReader& r) {
     t.Dog.AttackTimer = r.Float("AttackTimer", eng::Bounds<float>::AtLeast(0), t.Dog.AttackTimer);
     t.Dog.AttackTime = r.Float("AttackTime", eng::Bounds<float>::AtLeast(0), t.Dog.AttackTime);
     t.Bite.AttackRadius = r.Float("AttackRadius", eng::Bounds<float>::Above(0), t.Bite.AttackRadius);
-    t.BitePoint = r.Vec2("AttackPoint", t.BitePoint);
+    t.BitePoint = r.Vec2("AttackPoint", eng::Bounds<float>::Near(eng::OffsetLimit), t.BitePoint);
 }
 
 void ReadCaster(EnemyTemplate& t, const eng::AssetReader& r) {
@@ -112,8 +112,8 @@ void ReadMelee(EnemyTemplate& t, const eng::AssetReader& r) {
     t.WooshSounds = ClipsField(r, "WooshSounds", true);
     if (r.Has("HitBox")) {
         const auto box = r.Child("HitBox");
-        t.HitBoxSize = box.Vec2("Size", t.HitBoxSize);
-        t.HitBoxOffset = box.Vec2("Offset", t.HitBoxOffset);
+        t.HitBoxSize = box.Vec2("Size", eng::Bounds<float>::AboveAndAtMost(0, eng::OffsetLimit), t.HitBoxSize);
+        t.HitBoxOffset = box.Vec2("Offset", eng::Bounds<float>::Near(eng::OffsetLimit), t.HitBoxOffset);
     }
 }
 
@@ -137,7 +137,7 @@ void ReadGun(EnemyTemplate& t, const eng::AssetReader& r) {
     g.GunSounds = ClipsField(r, "GunSounds", true);
     const std::string fire = r.String("FireType", "Pistol");
     if (!ParseFireType(fire, t.Fire)) r.Fail("FireType", "unknown fire type \"" + fire + "\"");
-    t.Muzzle = r.Vec2("Muzzle", t.Muzzle);
+    t.Muzzle = r.Vec2("Muzzle", eng::Bounds<float>::Near(eng::OffsetLimit), t.Muzzle);
     g.ShootWithPattern = t.Kind == EnemyKind::Shotgun;
     if (g.ShootWithPattern) t.Pattern = &r.Asset<FerrowPattern>("Pattern");
 }
