@@ -15,13 +15,16 @@
 #include "engine/store/DataFolder.h"
 #include "engine/store/SettingsStore.h"
 #include "game/Game.h"
+#include "game/hub/SaveManager.h"
 #include "game/scenes/StartOptions.h"
 
 namespace {
 // The files the game keeps in the data folder: the settings, the language choice, the event log and
 // the hub's two save files.
 const std::vector<std::string> DataFiles = {eng::SettingsStore::FileName, eng::Localization::ChoiceFile,
-                                            eng::LocalAnalyticsService::FileName, "characters.json", "weapons.json"};
+                                            eng::LocalAnalyticsService::FileName,
+                                            std::string(game::SaveManager::CharactersDataPath).substr(1),
+                                            std::string(game::SaveManager::WeaponsDataPath).substr(1)};
 }  // namespace
 
 bool Bootstrap(const Options& options) {

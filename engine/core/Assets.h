@@ -43,8 +43,11 @@ class Assets;
 // How far a designer point may lie from the origin: every point of a level, a map or a layout is well
 // inside this (the largest cave is 200 cells), and Box2D and the renderer stay exact there.
 inline constexpr float PointLimit = 1000;
-// How far a part of an object (a muzzle, a hit box, a companion's place) may lie from the object.
+// How far a part of an object (a muzzle, a hit box, a companion's place) may lie from the object, and
+// how large it may be (an explosion's radius, a laser's width).
 inline constexpr float OffsetLimit = 10;
+// How far an object may see or reach (a detection range, a vision radius): a few rooms.
+inline constexpr float SightLimit = 50;
 
 // The range a designer number must lie in; the message of a value outside it states the range.
 template <class T>

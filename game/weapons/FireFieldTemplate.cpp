@@ -4,7 +4,7 @@ namespace game {
 
 void FireFieldTemplate::Read(FireFieldTemplate& t, const eng::AssetReader& r) {
     t.LifeTime = r.Float("LifeTime", eng::Bounds<float>::AtLeast(0), t.LifeTime);
-    t.Radius = r.Float("Radius", eng::Bounds<float>::Above(0), t.Radius);
+    t.Radius = r.Float("Radius", eng::Bounds<float>::AboveAndAtMost(0, eng::OffsetLimit), t.Radius);
     t.HurtsThrower = r.Bool("HurtsThrower", false);
     t.Elements.clear();
     for (const eng::AssetReader& element : r.Children("Elements", true)) t.Elements.push_back(element.Vec2("At", eng::Bounds<float>::Near(eng::OffsetLimit)));

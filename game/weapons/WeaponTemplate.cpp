@@ -69,13 +69,13 @@ void ReadGun(WeaponTemplate& t, const eng::AssetReader& g) {
     }
     if (g.Has("Recoil")) {
         auto r = g.Child("Recoil");
-        t.Recoil.BackOffset = r.Float("BackOffset", t.Recoil.BackOffset);
+        t.Recoil.BackOffset = r.Float("BackOffset", eng::Bounds<float>::Near(eng::OffsetLimit), t.Recoil.BackOffset);
         t.Recoil.AnimationTime = r.Float("AnimationTime", eng::Bounds<float>::AtLeast(0), t.Recoil.AnimationTime);
         t.Recoil.Rotation = r.Float("Rotation", t.Recoil.Rotation);
     }
     if (g.Has("Lazer")) {
         auto l = g.Child("Lazer");
-        t.LazerWidth = l.Float("Width", eng::Bounds<float>::Above(0), t.LazerWidth);
+        t.LazerWidth = l.Float("Width", eng::Bounds<float>::AboveAndAtMost(0, eng::OffsetLimit), t.LazerWidth);
         t.LazerColor = l.ColorValue("Color", t.LazerColor);
     }
 }

@@ -156,3 +156,9 @@ bad_copy(level_without_enemy_counts levels/Cave1.json REPLACE "\"_maxEnemiesCoun
 # A pipe in place of a data file would block the start for ever.
 bad_copy(pattern_is_a_pipe patterns/Fan.txt FIFO "" ""
   "patterns/Fan.txt is not a regular file")
+bad_copy(pattern_cell_far_off patterns/Fan.txt REPLACE "^0" "3e30"
+  "patterns/Fan.json: field '_patternFile': patterns/Fan.txt: row 1 field 1 must be from -10 to 10, not 3e+30")
+bad_copy(explosion_beyond_its_cave effects/Explosion.json REPLACE "\"Radius\": [0-9.]+" "\"Radius\": 3e38"
+  "effects/Explosion.json: field 'Radius': must be above 0 and at most 10, not 3e+38")
+bad_copy(enemy_seeing_for_ever enemies/CaveBrute.json REPLACE "\"DetectionRange\": [0-9.]+" "\"DetectionRange\": 1e30"
+  "enemies/CaveBrute.json: field 'DetectionRange': must be above 0 and at most 50, not 1e+30")
