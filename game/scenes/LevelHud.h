@@ -23,6 +23,8 @@ class InteractButton;
 class InventoryPanel;
 class MoneyPanel;
 class OpenItemPanel;
+class PauseButton;
+class PausePanel;
 class PlayerStatsUI;
 class SceneSwitcher;
 
@@ -48,6 +50,8 @@ struct LevelHudObjects {
     InventoryPanel* Inventory = nullptr;
     OpenItemPanel* OpenItem = nullptr;
     DeathPanel* Death = nullptr;
+    PausePanel* Pause = nullptr;
+    game::PauseButton* PauseButton = nullptr;
 
     // The panels the interface installer binds; a scene adds its other panels before installing.
     UIInstaller::Links InstallerLinks() const;
@@ -55,9 +59,10 @@ struct LevelHudObjects {
 
 // Adds a level's interface on a canvas of its own, within the screen's safe area: hit points, bullets,
 // coins, the credits counter, enemies left, the boss's health (with a boss), the weapon slots, the
-// ability and interact buttons, the new-item banner and the death panel. The panels take their sources through injection; every fixed label is
-// translated by the game's own table. The credits counter, the interact button, the new-item banner and
-// the death panel start switched off.
+// ability and interact buttons, the new-item banner, the pause button with its panel and the death
+// panel. The panels take their sources through injection; every fixed label is translated by the
+// game's own table. The credits counter, the interact button, the new-item banner,
+// the pause panel and the death panel start switched off.
 LevelHudObjects BuildLevelHud(eng::Scene& scene, const LevelHudSettings& settings);
 
 // Puts a screen health bar under an enemy object, hidden until the enemy is hurt.
