@@ -32,6 +32,8 @@ struct LevelHudSettings {
     SceneSwitcher* Switcher = nullptr;  // the death panel's buttons
     // A boss level's boss: with one the interface shows its health bar; cave levels have none.
     BossDamageSource* Boss = nullptr;
+    // A level without enemies (the shop, a secret room) shows no count of them.
+    bool ShowEnemiesLeft = true;
 };
 
 // What a level's interface is made of, for the scene builder that links the rest of the level to it.
@@ -43,7 +45,7 @@ struct LevelHudObjects {
     BulletsPanel* Bullets = nullptr;
     MoneyPanel* Money = nullptr;
     CreditsFloatingPanel* CreditsPanel = nullptr;  // for the player's money, which shows it
-    EnemiesCounterPanel* EnemiesLeft = nullptr;
+    EnemiesCounterPanel* EnemiesLeft = nullptr;  // null where the level shows none
     BossUI* BossBar = nullptr;  // null without a boss
     AbilityButton* Ability = nullptr;
     InteractButton* Interact = nullptr;
