@@ -153,8 +153,6 @@ void EnemyTemplate::Read(EnemyTemplate& t, const eng::AssetReader& r) {
     if (unit.MaxHp < 1) r.Fail("MaxHp", "must be at least 1");
     unit.InvulnerableTime = r.Float("InvulnerableTime", unit.InvulnerableTime);
     unit.FireDamageTime = r.Float("FireDamageTime", unit.FireDamageTime);
-    // Only the path-grid walkers freeze and slide back; the steering chaser moves by itself.
-    unit.Movable = t.Kind != EnemyKind::Contact;
     t.MoveSpeed = Positive(r, "MoveSpeed", t.MoveSpeed);
     t.AttackRange = r.Float("AttackRange", eng::Bounds<float>::AboveAndAtMost(0, eng::SightLimit), t.AttackRange);
     t.DetectionRange = r.Float("DetectionRange", eng::Bounds<float>::AboveAndAtMost(0, eng::SightLimit), t.DetectionRange);
