@@ -39,8 +39,11 @@ namespace {
 // distance with hit points to spare, and a player pressing into the same enemies loses it (right up
 // against an enemy the bullets start past it, and the brutes' clubs land). Among the seeds from 2 to
 // 13 whose first cave has enemies, the fight below wins most and pressing in loses most; this one
-// does both.
+// wins the fight.
 constexpr uint64_t FirstCaveSeed = 4;
+// The seed whose first cave the walk below loses, as the run's draws start at the hub's way into the
+// caves.
+constexpr uint64_t DeathCaveSeed = 5;
 
 // What a level hands on to the next one.
 struct Carried {
@@ -204,7 +207,7 @@ TEST_F(RunPlayTest, ACaveWonByFightingLeadsThroughTheCardAndTheMapIntoTheNextLev
 
 TEST_F(RunPlayTest, APlayerWhoPressesIntoTheEnemiesDiesSeesTheDeathPanelAndRestartsTheRun) {
     LogCapture log;
-    StartRunFromHub(FirstCaveSeed);
+    StartRunFromHub(DeathCaveSeed);
     testsupport::Pilot::Settings close;
     close.ReachDistance = 0.1f;  // right up to the enemy, where the pistol's bullets start past it
     testsupport::Pilot pilot(Active(), close);
