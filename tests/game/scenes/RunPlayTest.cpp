@@ -41,8 +41,7 @@ namespace {
 // 13 whose first cave has enemies, the fight below wins most and pressing in loses most; this one
 // wins the fight.
 constexpr uint64_t FirstCaveSeed = 4;
-// The seed whose first cave the walk below loses, as the run's draws start at the hub's way into the
-// caves.
+// The seed whose first cave the walk into the enemies below loses.
 constexpr uint64_t DeathCaveSeed = 5;
 
 // What a level hands on to the next one.
@@ -75,8 +74,7 @@ protected:
         ASSERT_EQ(ActiveIndex(), BuildIndex::Tutorial);
         Tap("ContinueButton");
         ASSERT_EQ(ActiveIndex(), BuildIndex::MainMenu);
-        // The run draws from the seed as it starts, whatever the hub drew before.
-        StartRunInHub("Miner", [seed] { eng::Random::InitState(seed); });
+        StartRunInHub();
         ASSERT_EQ(ActiveIndex(), BuildIndex::LevelMap);
         ASSERT_EQ(levels.CurrentLevel, 0);
         RunSeconds(3.05f);

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/NullBackend.h"
@@ -73,16 +74,18 @@ protected:
         RunFrames(3);
     }
     // From the hub as a player starts a run: the character's figure, its select button (it must be
-    // open), the walk down to the entrance and the interact key there. `atTheEntrance` runs right
-    // before the key (a test that seeds the run's random draws does it there, after the hub's own).
-    void StartRunInHub(const std::string& skin = "Miner", const std::function<void()>& atTheEntrance = {}) {
+    // open), the walk down to the entrance and the interact key there. The hub's own random draws
+    // (its floor) are taken back at the entrance, so that a seeded run draws as it did when it was
+    // started the moment the hub opened.
+    void StartRunInHub(const std::string& skin = "Miner") {
+        const eng::RandomGenerator atTheHub = eng::Random::Global();
         TapFigure(skin);
         Tap("SelectButton");
         eng::GameObject* player = Active().Find("Player");
         ASSERT_TRUE(player && player->ActiveSelf()) << skin << " was not selected";
         const eng::Vector2 entrance = game::Arena::WorldPoint(game::HubLayout::Default().Entrance());
         WalkHub({{player->GetTransform().Position().x, entrance.y + 0.6f}, entrance});
-        if (atTheEntrance) atTheEntrance();
+        eng::Random::Global() = atTheHub;
         eng::Input::SetKeyDown(eng::Key::E, true);
         eng::Input::SetKeyDown(eng::Key::E, false);
         RunFrames(1);
