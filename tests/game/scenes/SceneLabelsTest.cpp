@@ -37,6 +37,7 @@ protected:
         for (eng::Text* text : Active().FindObjectsOfType<eng::Text>(true)) {
             SCOPED_TRACE(text->GetGameObject().Name + ": \"" + text->GetText() + "\"");
             if (text->GetComponent<game::OpenedWeaponsTextInfo>()) continue;  // the testers' note of unlocks
+            if (text->GetGameObject().Name == "Key") continue;  // a button's key hint names a key, no word
             auto* localized = text->GetComponent<game::LocalizationText>();
             if (!localized) {
                 EXPECT_TRUE(std::regex_match(text->GetText(), numbers) || text->GetText() == "Cavebound")
