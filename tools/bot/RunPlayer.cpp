@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/nav/Pathfinder.h"
 #include "game/frame/BuildIndex.h"
+#include "game/enemies/Enemy.h"
 #include "game/scenes/Scenes.h"
 #include "support/game/Pilot.h"
 
@@ -84,6 +85,11 @@ struct RunPlayer::Memory {
     float PanelShownFor = -1;
     bool CardTapped = false;
     int GunSlot = 1;
+    int StuckCount = 0;
+    float DigTime = 0;
+    eng::Vector2 DigDirection{};
+    int LastAmmo = -1;
+    float NoShotTime = 0;
     float SinceKey = 10;
     eng::Vector2 Stick{};
 
@@ -164,6 +170,8 @@ void RunPlayer::EnterScene(eng::Scene& scene) {
     m.PanelShownFor = -1;
     m.CardTapped = false;
     m.GunSlot = 1;
+    m.StuckCount = 0;
+    m.DigTime = 0;
     m.StillTime = 0;
     m.JiggleTime = 0;
     Trace("scene " + std::to_string(m.SceneIndex));
@@ -372,11 +380,12 @@ std::optional<eng::Vector2> RunPlayer::ChooseGoal(float& standOff) {
         if (low) standOff += 0.4f;
         return enemy->Position;
     }
-    // One seen a moment ago and gone from the screen.
-    while (!m.EnemySightings.empty() && m.RunTime - m.EnemySightings.front().second > 12) m.EnemySightings.pop_front();
-    for (auto it = m.EnemySightings.rbegin(); it != m.EnemySightings.rend(); ++it)
-        if (Distance(me, it->first) > 1.5f) return it->first;
-    m.EnemySightings.clear();
+    // One seen before and gone from the screen: where it was last seen.
+    const std::pair<eng::Vector2, float>* sighting = nullptr;
+    for (const auto& seen : m.EnemySightings)
+        if (std::none_of(m.GaveUp.begin(), m.GaveUp.end(), [&](eng::Vector2 g) { return Distance(g, seen.first) < 1; }))
+            if (!sighting || Distance(me, seen.first) < Distance(me, sighting->first)) sighting = &seen;
+    if (sighting) return sighting->first;
 
     auto wantedPickup = [&](const BotEyes::SeenPickup& p) {
         switch (p.Kind) {
@@ -522,10 +531,13 @@ void RunPlayer::Decide() {
     }
     if (!m.Pilot) m.Pilot = std::make_unique<testsupport::Pilot>(*m.Scene);
     MarkSeen();
-    for (const auto& enemy : eyes.Enemies()) {
-        m.EnemySightings.emplace_back(enemy.Position, m.RunTime);
-        if (m.EnemySightings.size() > 64) m.EnemySightings.pop_front();
-    }
+    // Enemies are remembered where they were last seen, until that spot is on screen without them.
+    std::erase_if(m.EnemySightings, [&](const auto& seen) {
+        const eng::Rect v = eyes.View();
+        return seen.first.x > v.x + 1 && seen.first.x < v.x + v.width - 1 && seen.first.y > v.y + 1 && seen.first.y < v.y + v.height - 1;
+    });
+    for (const auto& enemy : eyes.Enemies()) m.EnemySightings.emplace_back(enemy.Position, m.RunTime);
+    if (m.EnemySightings.size() > 64) m.EnemySightings.erase(m.EnemySightings.begin(), m.EnemySightings.end() - 64);
 
     // An empty gun: the other one, if there is one.
     if (auto bullets = eyes.Ammo(); bullets && bullets->Max > 0 && bullets->Now == 0 && eyes.WeaponSlotsFilled() >= 3) {
@@ -538,11 +550,22 @@ void RunPlayer::Decide() {
     std::optional<eng::Vector2> goal = ChooseGoal(standOff);
     eng::Vector2 heading{};
     if (goal) {
-        if (!m.PilotGoal || Distance(*m.PilotGoal, *goal) > 0.7f) {
+        if (!m.PilotGoal || Distance(*m.PilotGoal, *goal) > 0.7f || (m.Pilot->Arrived() && Distance(*m.PilotGoal, *goal) > 0.2f)) {
             m.PilotGoal = goal;
-            if (!m.Pilot->GoTo(*goal)) m.GaveUp.push_back(*goal);
+            if (!m.Pilot->GoTo(*goal)) m.GaveUp.push_back(*goal), Trace("gave up: no route");
         }
         const float d = Distance(me, *goal);
+        // The gun fires by itself at what it sees; when the bullets shown do not go down, it does
+        // not see the enemy from here, so the player steps closer.
+        auto ammo = eyes.Ammo();
+        if (standOff > 0) {
+            if (!ammo) standOff = 0.9f;  // the pickaxe in hand: up close
+            const int shown = ammo ? ammo->Now : -1;
+            if (shown != m.LastAmmo || d > standOff) m.NoShotTime = 0;
+            else m.NoShotTime += step;
+            m.LastAmmo = shown;
+            if (m.NoShotTime > 1.5f) standOff = std::max(1.3f, standOff - (m.NoShotTime - 1.5f));
+        }
         const bool inReach = standOff > 0 && d <= standOff && ClearSight(me, *goal);
         heading = inReach ? eng::Vector2{} : m.Pilot->Heading();
         if (standOff <= 0 && d < 0.35f) heading = {};
@@ -554,25 +577,51 @@ void RunPlayer::Decide() {
     } else {
         m.Pilot->Stop();
         m.PilotGoal.reset();
+        // Everything seen and enemies still counted: they walked off; look round again.
+        if (auto left = eyes.EnemiesLeft(); left && left->Now > 0) {
+            std::fill(m.SeenCells.begin(), m.SeenCells.end(), 0);
+            m.GaveUp.clear();
+            Trace("looking round again");
+        }
     }
 
-    // Stuck against something: a step aside, and the goal given up.
-    if (heading.Magnitude() > 0.1f && m.JiggleTime <= 0) {
+    // Stuck against something: first the pickaxe, to dig through what stands in the way; next time a
+    // step aside, and the goal given up.
+    if (heading.Magnitude() > 0.1f && m.JiggleTime <= 0 && m.DigTime <= 0) {
         if (Distance(me, m.StillFrom) > 0.4f) {
             m.StillFrom = me;
             m.StillTime = 0;
         } else if ((m.StillTime += step) > 2.0f) {
-            if (goal) m.GaveUp.push_back(*goal);
-            m.PilotGoal.reset();
-            std::uniform_real_distribution<float> angle(0, 6.2831853f);
-            const float a = angle(m.Rng);
-            m.Jiggle = {std::cos(a), std::sin(a)};
-            m.JiggleTime = 0.6f;
             m.StillTime = 0;
+            if (m.StuckCount++ % 2 == 0) {
+                Trace("digging");
+                m.DigDirection = heading.Normalized();
+                m.DigTime = 3.5f;
+                m.SinceKey = 10;
+                PressKey(0);
+            } else {
+                if (goal) m.GaveUp.push_back(*goal), Trace("gave up: stuck at " + std::to_string(goal->x) + "," + std::to_string(goal->y));
+                m.PilotGoal.reset();
+                std::uniform_real_distribution<float> angle(0, 6.2831853f);
+                const float a = angle(m.Rng);
+                m.Jiggle = {std::cos(a), std::sin(a)};
+                m.JiggleTime = 0.6f;
+            }
         }
-    } else {
+    } else if (m.DigTime <= 0) {
         m.StillFrom = me;
         m.StillTime = 0;
+    }
+    if (m.DigTime > 0) {
+        m.DigTime -= step;
+        if (m.DigTime <= 0) {
+            m.SinceKey = 10;
+            PressKey(m.GunSlot);
+            m.StillFrom = me;
+        }
+        m.Stick = m.DigDirection;
+        eng::Input::SetGamepadStick(m.Stick);
+        return;
     }
     if (m.JiggleTime > 0) {
         m.JiggleTime -= step;
@@ -580,6 +629,24 @@ void RunPlayer::Decide() {
     }
     m.Stick = Steer(heading);
     eng::Input::SetGamepadStick(m.Stick);
+    if (m.Frame % 1800 == 0 && _settings.Trace) {
+        auto left = eyes.EnemiesLeft();
+        Trace("at (" + std::to_string(me.x) + ", " + std::to_string(me.y) + ") goal " +
+              (goal ? "(" + std::to_string(goal->x) + ", " + std::to_string(goal->y) + ")" : std::string("none")) +
+              " enemies left " + (left ? std::to_string(left->Now) : std::string("?")) + ", on screen " +
+              std::to_string(eyes.Enemies().size()) + ", exit " + (eyes.Exit() ? "shown" : "hidden"));
+        if (getenv("BOT_DEBUG"))
+            Trace("  DEBUG interact " + std::to_string(bool(eyes.ButtonAt("InteractButton"))) + " route " +
+                  std::to_string(m.Pilot->Route().size()) + " heading " + std::to_string(heading.x) + "," + std::to_string(heading.y) +
+                  " stick " + std::to_string(m.Stick.x) + "," + std::to_string(m.Stick.y) + " wants " + std::to_string(m.WantsInteract) +
+                  " walkable here " + std::to_string(Walkable(me)) + " goal " + std::to_string(goal ? Walkable(*goal) : -1));
+        if (getenv("BOT_DEBUG"))
+            for (auto* e : m.Scene->FindObjectsOfType<game::Enemy>())
+                if (!e->IsDead())
+                    Trace("  DEBUG enemy " + e->GetGameObject().Name + " at " + std::to_string(e->GetTransform().Position().x) + "," +
+                          std::to_string(e->GetTransform().Position().y) + " walkable " + std::to_string(Walkable(e->GetTransform().Position())) +
+                          " reach " + std::to_string(m.Pilot->CanReach(e->GetTransform().Position())));
+    }
     (void)GunReach;
 }
 
