@@ -13,7 +13,6 @@
 #include "engine/input/Input.h"
 #include "engine/nav/Pathfinder.h"
 #include "game/frame/BuildIndex.h"
-#include "game/enemies/Enemy.h"
 #include "game/scenes/Scenes.h"
 #include "support/game/Pilot.h"
 
@@ -23,7 +22,6 @@ namespace {
 
 constexpr int TapPointer = 7;
 constexpr float PlayerSpeed = 2;   // the miner's walk, units a second
-constexpr float GunReach = 5;      // the automatic aim looks this far
 constexpr float DecideEvery = 2;   // frames between two looks at the screen
 constexpr float InteractReach = 1.1f;
 
@@ -552,7 +550,7 @@ void RunPlayer::Decide() {
     if (goal) {
         if (!m.PilotGoal || Distance(*m.PilotGoal, *goal) > 0.7f || (m.Pilot->Arrived() && Distance(*m.PilotGoal, *goal) > 0.2f)) {
             m.PilotGoal = goal;
-            if (!m.Pilot->GoTo(*goal)) m.GaveUp.push_back(*goal), Trace("gave up: no route");
+            if (!m.Pilot->GoTo(*goal)) m.GaveUp.push_back(*goal);
         }
         const float d = Distance(me, *goal);
         // The gun fires by itself at what it sees; when the bullets shown do not go down, it does
@@ -635,19 +633,7 @@ void RunPlayer::Decide() {
               (goal ? "(" + std::to_string(goal->x) + ", " + std::to_string(goal->y) + ")" : std::string("none")) +
               " enemies left " + (left ? std::to_string(left->Now) : std::string("?")) + ", on screen " +
               std::to_string(eyes.Enemies().size()) + ", exit " + (eyes.Exit() ? "shown" : "hidden"));
-        if (getenv("BOT_DEBUG"))
-            Trace("  DEBUG interact " + std::to_string(bool(eyes.ButtonAt("InteractButton"))) + " route " +
-                  std::to_string(m.Pilot->Route().size()) + " heading " + std::to_string(heading.x) + "," + std::to_string(heading.y) +
-                  " stick " + std::to_string(m.Stick.x) + "," + std::to_string(m.Stick.y) + " wants " + std::to_string(m.WantsInteract) +
-                  " walkable here " + std::to_string(Walkable(me)) + " goal " + std::to_string(goal ? Walkable(*goal) : -1));
-        if (getenv("BOT_DEBUG"))
-            for (auto* e : m.Scene->FindObjectsOfType<game::Enemy>())
-                if (!e->IsDead())
-                    Trace("  DEBUG enemy " + e->GetGameObject().Name + " at " + std::to_string(e->GetTransform().Position().x) + "," +
-                          std::to_string(e->GetTransform().Position().y) + " walkable " + std::to_string(Walkable(e->GetTransform().Position())) +
-                          " reach " + std::to_string(m.Pilot->CanReach(e->GetTransform().Position())));
     }
-    (void)GunReach;
 }
 
 }  // namespace bot
