@@ -6,20 +6,41 @@
 #include <cstring>
 
 namespace {
-// "H,V,SECONDS;H,V,SECONDS@X,Y;...": each axis in [-1, 1], each duration above 0; a step may begin
-// with a tap at the screen pixel X,Y (origin top left), each at least 0.
+// One finite number and nothing after it.
+bool ParseFloat(const std::string& text, float& value) {
+    char extra = 0;
+    return std::sscanf(text.c_str(), "%f%c", &value, &extra) == 1 && std::isfinite(value);
+}
+
+bool ParsePoint(const std::string& text, eng::Vector2& point) {
+    float x = 0, y = 0;
+    char extra = 0;
+    if (std::sscanf(text.c_str(), "%f,%f%c", &x, &y, &extra) != 2) return false;
+    if (!std::isfinite(x) || !std::isfinite(y) || !(x >= 0) || !(y >= 0)) return false;
+    point = {x, y};
+    return true;
+}
+
+// "H,V,SECONDS;H,V,SECONDS@X,Y;H,V,SECONDS@X,Y>X2,Y2;...": each axis in [-1, 1], each duration above
+// 0; a step may begin with a tap at the screen pixel X,Y (origin top left), each at least 0, or with a
+// press there that drags to X2,Y2 and is held until the step ends.
 bool ParseInputScript(const std::string& text, std::vector<eng::InputStep>& steps) {
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find(';', start);
         std::string step = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         std::optional<eng::Vector2> tap;
+        std::optional<eng::Vector2> dragTo;
         if (size_t at = step.find('@'); at != std::string::npos) {
-            float x = 0, y = 0;
-            char extra = 0;
-            if (std::sscanf(step.c_str() + at + 1, "%f,%f%c", &x, &y, &extra) != 2) return false;
-            if (!std::isfinite(x) || !std::isfinite(y) || !(x >= 0) || !(y >= 0)) return false;
-            tap = eng::Vector2{x, y};
+            std::string where = step.substr(at + 1);
+            eng::Vector2 point{};
+            if (size_t to = where.find('>'); to != std::string::npos) {
+                if (!ParsePoint(where.substr(to + 1), point)) return false;
+                dragTo = point;
+                where.erase(to);
+            }
+            if (!ParsePoint(where, point)) return false;
+            tap = point;
             step.erase(at);
         }
         float h = 0, v = 0, seconds = 0;
@@ -28,25 +49,30 @@ bool ParseInputScript(const std::string& text, std::vector<eng::InputStep>& step
         // Comparisons let NaN through; infinity would hold a step for ever.
         if (!std::isfinite(h) || !std::isfinite(v) || !std::isfinite(seconds)) return false;
         if (h < -1 || h > 1 || v < -1 || v > 1 || !(seconds > 0)) return false;
-        steps.push_back({seconds, h, v, tap});
+        steps.push_back({seconds, h, v, tap, dragTo});
         if (end == std::string::npos) break;
         start = end + 1;
     }
     return !steps.empty();
 }
 
-// "KEY,SECONDS;...": KEY 1, 2 or 3 (the number keys), SECONDS from 0 on.
+// "KEY,SECONDS[,HOLD];...": KEY a key's name (1, 2, 3, E, Q, Enter, Space, PadA, ...; see
+// Input::KeyNamed), SECONDS from 0 on; with HOLD (above 0) the key stays down that long.
 bool ParseKeyScript(const std::string& text, std::vector<eng::KeyPress>& presses) {
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find(';', start);
         std::string press = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        int key = 0;
-        float seconds = 0;
-        char extra = 0;
-        if (std::sscanf(press.c_str(), "%d,%f%c", &key, &seconds, &extra) != 2) return false;
-        if (key < 1 || key > 3 || !std::isfinite(seconds) || !(seconds >= 0)) return false;
-        presses.push_back({seconds, static_cast<eng::Key>(static_cast<int>(eng::Key::Alpha1) + key - 1)});
+        size_t comma = press.find(',');
+        if (comma == std::string::npos) return false;
+        std::optional<eng::Key> key = eng::Input::KeyNamed(press.substr(0, comma));
+        std::string times = press.substr(comma + 1);
+        size_t second = times.find(',');
+        float seconds = 0, hold = 0;
+        if (!key || !ParseFloat(times.substr(0, second), seconds)) return false;
+        if (second != std::string::npos && !(ParseFloat(times.substr(second + 1), hold) && hold > 0)) return false;
+        if (!(seconds >= 0)) return false;
+        presses.push_back({seconds, *key, hold});
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -63,8 +89,8 @@ bool ParseNumber(const char* text, T& out) {
 
 const char* UsageText() {
     return "usage: cavebound [--headless] [--frames N] [--seed S] [--data-dir DIR] [--scene INDEX]\n"
-           "                 [--dump-map FILE] [--screenshot FILE] [--input H,V,SECONDS[@X,Y];...]\n"
-           "                 [--keys KEY,SECONDS;...]\n"
+           "                 [--dump-map FILE] [--screenshot FILE] [--input H,V,SECONDS[@X,Y[>X2,Y2]];...]\n"
+           "                 [--keys KEY,SECONDS[,HOLD];...]\n"
            "  --headless         run without a window or sound, with a fixed frame time\n"
            "  --frames N         run N frames, then exit\n"
            "  --seed S           seed the random generator (a whole run repeats)\n"
@@ -74,9 +100,13 @@ const char* UsageText() {
            "  --screenshot FILE  after the last frame, write it as a PNG\n"
            "  --input STEPS      hold the movement axes at H,V for SECONDS, step after step, from the\n"
            "                     first frame on (scripted play for tests), e.g. 1,0,3;0,-1,2; a step\n"
-           "                     ending in @X,Y begins with a tap at that pixel (from the top left)\n"
-           "  --keys PRESSES     press the number key KEY (1, 2 or 3: a weapon slot) SECONDS after the\n"
-           "                     first frame, press after press (scripted play for tests), e.g. 1,0.5;2,4\n";
+           "                     ending in @X,Y begins with a tap at that pixel (from the top left), one\n"
+           "                     ending in @X,Y>X2,Y2 with a press there dragged to X2,Y2 and held\n"
+           "  --keys PRESSES     press KEY SECONDS after the first frame (held HOLD seconds if given),\n"
+           "                     press after press (scripted play for tests), e.g. 1,0.5;E,2;Enter,4;D,5,1.5\n"
+           "                     keys: 1 2 3 E Q Enter Space Escape P W A S D Up Down Left Right, and the\n"
+           "                     pad's PadA PadB PadX PadY PadLB PadRB PadStart PadBack PadUp PadDown\n"
+           "                     PadLeft PadRight\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -151,7 +181,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             const char* v = value("--keys");
             if (!v) return std::nullopt;
             if (!ParseKeyScript(v, o.KeyScript)) {
-                error = "--keys takes presses KEY,SECONDS separated by ';' (KEY 1, 2 or 3, seconds from 0 on), not \"" +
+                error = "--keys takes presses KEY,SECONDS[,HOLD] separated by ';' (KEY a key's name such as 1, E, Q, "
+                        "Enter or PadA, seconds from 0 on, a hold above 0), not \"" +
                         std::string(v) + "\"";
                 return std::nullopt;
             }

@@ -22,6 +22,30 @@ bool KeyOf(SDL_Keycode code, eng::Key& key) {
         case SDLK_1: case SDLK_KP_1: key = eng::Key::Alpha1; return true;
         case SDLK_2: case SDLK_KP_2: key = eng::Key::Alpha2; return true;
         case SDLK_3: case SDLK_KP_3: key = eng::Key::Alpha3; return true;
+        case SDLK_e: key = eng::Key::E; return true;
+        case SDLK_q: key = eng::Key::Q; return true;
+        case SDLK_RETURN: case SDLK_KP_ENTER: key = eng::Key::Enter; return true;
+        case SDLK_SPACE: key = eng::Key::Space; return true;
+        case SDLK_ESCAPE: key = eng::Key::Escape; return true;
+        case SDLK_p: key = eng::Key::P; return true;
+        default: return false;
+    }
+}
+
+bool PadKeyOf(Uint8 button, eng::Key& key) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: key = eng::Key::PadA; return true;
+        case SDL_CONTROLLER_BUTTON_B: key = eng::Key::PadB; return true;
+        case SDL_CONTROLLER_BUTTON_X: key = eng::Key::PadX; return true;
+        case SDL_CONTROLLER_BUTTON_Y: key = eng::Key::PadY; return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: key = eng::Key::PadLeftShoulder; return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: key = eng::Key::PadRightShoulder; return true;
+        case SDL_CONTROLLER_BUTTON_START: key = eng::Key::PadStart; return true;
+        case SDL_CONTROLLER_BUTTON_BACK: key = eng::Key::PadBack; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: key = eng::Key::PadDpadUp; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: key = eng::Key::PadDpadDown; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: key = eng::Key::PadDpadLeft; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: key = eng::Key::PadDpadRight; return true;
         default: return false;
     }
 }
@@ -91,6 +115,12 @@ void SdlEventPump::Handle(const SDL_Event& e) {
                 Input::SetGamepadStick({0, 0});
             }
             break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            eng::Key key;
+            if (PadKeyOf(e.cbutton.button, key)) Input::SetKeyDown(key, e.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        }
         case SDL_CONTROLLERAXISMOTION:
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
                 if (auto it = _pads.find(e.caxis.which); it != _pads.end()) {

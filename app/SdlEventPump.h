@@ -5,8 +5,9 @@
 union SDL_Event;
 struct _SDL_GameController;
 
-// Takes the window's events each frame and feeds the input module: WASD and the arrows, the first
-// gamepad's left stick, the mouse and touches as pointers (for the on-screen stick and the interface).
+// Takes the window's events each frame and feeds the input module: the game's keys (WASD and the
+// arrows, 1 2 3, E, Q, Enter, Space, Escape, P), the gamepads' left stick and buttons, the mouse and
+// touches as pointers (for the on-screen stick and the interface).
 // Pointer positions are renderer pixels from the top left, as Input takes them.
 class SdlEventPump {
 public:

@@ -1,7 +1,10 @@
 #include "game/GameAssets.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/AssetCatalog.h"
@@ -19,12 +22,15 @@
 #include "game/frame/LevelsConfig.h"
 #include "game/frame/LevelsMap.h"
 #include "game/frame/SafePrefs.h"
+#include "game/hub/CharactersDatabase.h"
+#include "game/hub/SaveKeys.h"
 #include "game/level/ArenaLayout.h"
 #include "game/level/RandomStoneData.h"
 #include "game/loot/MerchantStock.h"
 #include "game/loot/StoreItemTemplate.h"
 #include "game/loot/WeaponLoot.h"
 #include "game/loot/WeaponsItemsDatabase.h"
+#include "game/player/BodyPartsManager.h"
 #include "game/player/PlayerData.h"
 #include "game/skills/Bonus.h"
 #include "game/skills/BonusesDatabase.h"
@@ -143,11 +149,44 @@ void CheckBonusTexts(const Bonus& bonus, const std::string& file) {
                                                         suffix + "\"");
 }
 
+void CheckClipSprites(const eng::AnimationClip& clip, const std::string& file) {
+    for (size_t f = 0; f < clip.Frames.size(); ++f)
+        RequireSprite(file, "frames[" + std::to_string(f) + "]", clip.Frames[f].SpriteName);
+}
+
+// Each character's own clips: one folder per skin under animations/PlayerAnimations.
+void AddSkinClipFolders(eng::AssetCatalog& catalog) {
+    std::error_code ec;
+    const auto root = eng::Assets::PathOf(BodyPartsManager::ClipsFolder);
+    std::vector<std::string> folders;
+    for (const auto& entry : std::filesystem::directory_iterator(root, ec))
+        if (entry.is_directory()) folders.push_back(std::string(BodyPartsManager::ClipsFolder) + "/" + entry.path().filename().string());
+    std::sort(folders.begin(), folders.end());
+    for (const std::string& folder : folders) catalog.Folder<eng::AnimationClip>(folder, CheckClipSprites);
+}
+
+// A character shows its name and description by key in every language shipped, and its figure on
+// the map of levels.
+void CheckCharacters(const CharactersDatabase& database, const std::string& file) {
+    const eng::TranslationSource& texts = eng::Localization::Shared().Source();
+    for (size_t i = 0; i < database.Characters().size(); ++i) {
+        const PlayerData& character = *database.Characters()[i];
+        const std::string field = "Characters[" + std::to_string(i) + "]";
+        for (const std::string& language : texts.Languages())
+            for (const char* suffix : {"Name", "Description"})
+                if (!texts.Find(language, character.SkinName + suffix))
+                    throw AssetError(file, field, "no '" + language + "' text for the key \"" + character.SkinName +
+                                                      suffix + "\"");
+        RequireSprite(file, field + ".CharacterTransitionSprite", character.CharacterTransitionSprite);
+    }
+}
+
 }  // namespace
 
 void RegisterGameAssets(eng::AssetCatalog& catalog) {
     catalog.File(eng::PhysicsLayers::File, CheckLayers)
         .File("config/safe_prefs.json", [](const std::string&) { SafePrefs::Salt(); })
+        .File<SaveKeys>(SaveKeys::DefaultFile)
         // Art and sound first: the data after them names sprites and clips.
         .Folder("sprites", ".txt", ReadSpriteSheet)
         .Documentation("sprites/README.md")
@@ -158,7 +197,9 @@ void RegisterGameAssets(eng::AssetCatalog& catalog) {
         .Check(eng::Localization::DefaultFolder, [] { eng::Localization::Shared(); })  // one file per language
         .Folder<eng::AnimatorController>("animations", CheckAnimationSprites)
         .Folder<eng::AnimatorController>("animations/enemies", CheckAnimationSprites)
-        .Folder<eng::AnimatorController>("animations/traps", CheckAnimationSprites)
+        .Folder<eng::AnimatorController>("animations/traps", CheckAnimationSprites);
+    AddSkinClipFolders(catalog);
+    catalog
         .Folder<LevelPalette>("palettes", CheckPaletteSprites)
         .Folder<WeaponLoot>("weapons")
         .File<WeaponsItemsDatabase>(std::string(WeaponsItemsDatabase::DefaultAsset) + ".json")
@@ -173,6 +214,7 @@ void RegisterGameAssets(eng::AssetCatalog& catalog) {
         .File<StrangerTemplate>(std::string(StrangerTemplate::DefaultAsset) + ".json")
         .Folder<OrbsFieldTemplate>("skills/fields")
         .Folder<PlayerData>("characters")
+        .File<CharactersDatabase>(std::string(CharactersDatabase::DefaultAsset) + ".json", CheckCharacters)
         // Bullet patterns: each record reads and checks the grid text it names.
         .Folder("patterns", ".txt", [](const std::string& file) { eng::Assets::ReadText(file); })
         .Folder<FerrowPattern>("patterns")

@@ -71,6 +71,14 @@ void GameObject::SetActive(bool active) {
     _activeSelf = active;
     if (_building) return;
     PropagateActive(wasActive);
+    if (!active && _destroyWhenSwitchedOff) _scene->Destroy(*this);
+}
+
+void GameObject::DestroyWhenSwitchedOff() {
+    // A closing scene takes every object with it anyway.
+    if (_scene->IsClosing()) return;
+    _destroyWhenSwitchedOff = true;
+    if (!_activeSelf) _scene->Destroy(*this);
 }
 
 void GameObject::PropagateActive(bool wasActive) {

@@ -28,6 +28,10 @@ public:
     bool ActiveInHierarchy() const;
     // Switching on runs OnEnable before returning; switching off runs OnDisable and ends routines.
     void SetActive(bool active);
+    // For objects that outlive their owner (a pooled bullet in flight when its pool goes): the object
+    // is destroyed the next time its own flag is switched off, or at once if it is off already.
+    void DestroyWhenSwitchedOff();
+    bool DestroysWhenSwitchedOff() const { return _destroyWhenSwitchedOff; }
 
     int Layer() const { return _layer; }
     // Physics refilters at once through the layer-changed hook.
@@ -91,6 +95,7 @@ private:
     bool _activeSelf = true;
     bool _building = false;  // part of a scene or template still being built: callbacks wait
     bool _destroyRequested = false;
+    bool _destroyWhenSwitchedOff = false;
     int _layer = 0;
     uint8_t _phases = 0xFF;
     bool _phasesDirty = false;

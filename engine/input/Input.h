@@ -11,31 +11,52 @@ namespace eng {
 
 class OnScreenJoystick;
 
-// Keys that drive the movement axes, and the number keys of the top row (the weapon slots).
-enum class Key { W, A, S, D, Up, Down, Left, Right, Alpha1, Alpha2, Alpha3 };
-inline constexpr int KeyCount = static_cast<int>(Key::Alpha3) + 1;
+// Keyboard keys and gamepad buttons the game reads. The movement keys (WASD, arrows, the pad's d-pad)
+// drive the axes; every key and button may also stand for actions (see Action).
+enum class Key {
+    W, A, S, D, Up, Down, Left, Right, Alpha1, Alpha2, Alpha3,
+    E, Q, Enter, Space, Escape, P,
+    PadA, PadB, PadX, PadY, PadLeftShoulder, PadRightShoulder, PadStart, PadBack,
+    PadDpadUp, PadDpadDown, PadDpadLeft, PadDpadRight,
+};
+inline constexpr int KeyCount = static_cast<int>(Key::PadDpadRight) + 1;
+
+// What a key or pad button means to the game, so that every listener reads one table:
+// - Interact: E, pad A;  Ability: Q, pad X;  Slot1..Slot3: 1, 2, 3;  NextSlot/PreviousSlot: the pad's
+//   right and left shoulders;
+// - Confirm: Enter, Space, pad A;  Back: pad B;  Pause: Escape, P, pad Start;
+// - Left/Right/Up/Down (moving a panel's focus): the arrows, WASD, the d-pad, and the pad's left stick
+//   pushed past half way.
+enum class Action {
+    Interact, Ability, Slot1, Slot2, Slot3, NextSlot, PreviousSlot,
+    Confirm, Back, Pause, Left, Right, Up, Down,
+};
 
 enum class Axis { Horizontal, Vertical };
 
 // One step of scripted input: hold these axis values for `Duration` seconds of real time. With a tap,
 // the step begins with a press at that screen point (pixels, origin top left, as pointers give them),
-// released on the next frame.
+// released on the next frame. With a drag as well, the press is held for the whole step: the pointer
+// moves on the next frame to `DragTo` and lets go as the step ends (a finger on the on-screen stick).
 struct InputStep {
     InputStep() = default;
-    InputStep(float duration, float horizontal, float vertical, std::optional<Vector2> tap = std::nullopt)
-        : Duration(duration), Horizontal(horizontal), Vertical(vertical), Tap(tap) {}
+    InputStep(float duration, float horizontal, float vertical, std::optional<Vector2> tap = std::nullopt,
+              std::optional<Vector2> dragTo = std::nullopt)
+        : Duration(duration), Horizontal(horizontal), Vertical(vertical), Tap(tap), DragTo(dragTo) {}
 
     float Duration = 0;
     float Horizontal = 0;
     float Vertical = 0;
     std::optional<Vector2> Tap;
+    std::optional<Vector2> DragTo;
 };
 
-// One scripted key press: the key goes down and up again `At` seconds of real time after the script
-// starts.
+// One scripted key press: the key goes down `At` seconds of real time after the script starts and up
+// again on the same frame, or `Hold` seconds later when that is above 0.
 struct KeyPress {
     float At = 0;
     Key Pressed = Key::Alpha1;
+    float Hold = 0;
 };
 
 // The game's input state. Backends feed it (the window: keys, gamepad, pointers; tests and headless runs:
@@ -55,6 +76,13 @@ public:
     static bool GetKey(Key key);
     // Raised when a key goes down (a key already held does not raise it again).
     static Event<Key>& KeyPressed();
+    // Raised right after KeyPressed, once for each action the key stands for; the pad's stick raises
+    // the focus moves when it is pushed past half way.
+    static Event<Action>& ActionPressed();
+    static std::vector<Action> ActionsOf(Key key);
+    // Key names as scripts and the command line write them ("E", "Enter", "PadA", "1", ...), any case.
+    static std::optional<Key> KeyNamed(const std::string& name);
+    static std::string NameOf(Key key);
     // Releases every key (the window lost the focus).
     static void ReleaseKeys();
 

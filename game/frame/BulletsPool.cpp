@@ -2,9 +2,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/frame/EffectsPool.h"
 #include "game/frame/ObjectPool.h"
 
 namespace game {
+
+BulletsPool::BulletsPool(eng::Prefab pooledObject, EffectsPool* hitEffects, int objectsToSpawn)
+    : _hitEffects(hitEffects), _pooledObject(std::move(pooledObject)), _objectsToSpawn(objectsToSpawn) {}
+
+void BulletsPool::SetHitEffects(EffectsPool* hitEffects) { _hitEffects = hitEffects; }
 
 void BulletsPool::Start() {
     _pool.clear();
@@ -20,15 +26,19 @@ void BulletsPool::Start() {
             GetScene().Destroy(copy);
             return;
         }
-        bullet->SetHitEffects(_hitEffects);
+        bullet->SetHitEffects(_hitEffects.Get());
         copy.SetActive(false);
         _pool.push_back(bullet);
     }
 }
 
 Bullet* BulletsPool::GetArrow(eng::Vector2 spawnPosition, eng::Vector3 rotation) {
-    return HandOut(FirstFree(_pool, _pooledObject.Name), spawnPosition, rotation);
+    Bullet* bullet = HandOut(FirstFree(_pool, _pooledObject.Name), spawnPosition, rotation);
+    _use.Note(_pool, bullet != nullptr);
+    return bullet;
 }
+
+void BulletsPool::OnDestroy() { ReleasePooled(_pool); }
 
 void BulletsPool::DisableAll() {
     for (Bullet* b : _pool) b->GetGameObject().SetActive(false);

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
 #include "engine/di/Container.h"
+#include "game/frame/PoolUse.h"
 #include "game/weapons/Bullet.h"
 
 namespace game {
@@ -13,8 +14,7 @@ class EffectsPool;
 // Bullets made once through the scene's container (so each is injected) and reused.
 class BulletsPool : public eng::Component {
 public:
-    BulletsPool(eng::Prefab pooledObject, EffectsPool* hitEffects, int objectsToSpawn = 10)
-        : _hitEffects(hitEffects), _pooledObject(std::move(pooledObject)), _objectsToSpawn(objectsToSpawn) {}
+    BulletsPool(eng::Prefab pooledObject, EffectsPool* hitEffects, int objectsToSpawn = 10);
 
     void Construct(eng::Container& container) { _diContainer = &container; }
 
@@ -23,16 +23,20 @@ public:
     // Switches off every bullet, in flight or not.
     void DisableAll();
     const std::vector<Bullet*>& Pool() const { return _pool; }
-    void SetHitEffects(EffectsPool* hitEffects) { _hitEffects = hitEffects; }
+    void SetHitEffects(EffectsPool* hitEffects);
+    // The most bullets out at once so far, and the requests refused.
+    const PoolUse& Use() const { return _use; }
 
 private:
     void Start() override;
+    void OnDestroy() override;
 
-    EffectsPool* _hitEffects;
+    eng::Ref<EffectsPool> _hitEffects;
     eng::Prefab _pooledObject;
     int _objectsToSpawn;
     std::vector<Bullet*> _pool;
     eng::Container* _diContainer = nullptr;
+    PoolUse _use;
 };
 
 }  // namespace game

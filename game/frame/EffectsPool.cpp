@@ -15,8 +15,12 @@ void EffectsPool::Start() {
     }
 }
 
+void EffectsPool::OnDestroy() { ReleasePooled(_pool); }
+
 eng::GameObject* EffectsPool::GetEffect(eng::Vector2 spawnPosition, eng::Vector3 rotation) {
-    return HandOut(FirstFree(_pool, _pooledObject.Name), spawnPosition, rotation);
+    eng::GameObject* effect = HandOut(FirstFree(_pool, _pooledObject.Name), spawnPosition, rotation);
+    _use.Note(_pool, effect != nullptr);
+    return effect;
 }
 
 }  // namespace game

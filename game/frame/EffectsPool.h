@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
+#include "game/frame/PoolUse.h"
 
 namespace game {
 
@@ -15,13 +16,17 @@ public:
     // The first free effect, placed and switched on; null (with an error logged) when all are out.
     eng::GameObject* GetEffect(eng::Vector2 spawnPosition, eng::Vector3 rotation);
     const std::vector<eng::GameObject*>& Pool() const { return _pool; }
+    // The most effects out at once so far, and the requests refused.
+    const PoolUse& Use() const { return _use; }
 
 private:
     void Start() override;
+    void OnDestroy() override;
 
     eng::Prefab _pooledObject;
     int _objectsToSpawn;
     std::vector<eng::GameObject*> _pool;
+    PoolUse _use;
 };
 
 }  // namespace game

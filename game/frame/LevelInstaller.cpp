@@ -6,11 +6,13 @@
 #include "game/frame/LootPool.h"
 #include "game/level/EnemySpawner.h"
 #include "game/level/LevelTransition.h"
+#include "game/level/MapGenerator.h"
 
 namespace game {
 
 void LevelInstaller::InstallBindings(eng::Container& container) {
     container.BindLazySingle<EnemyFactory, IPlacableFactory>();
+    BindIfLinked(container, _links._caveGenerator);
     BindIfLinked(container, _links._enemiesCounter);
     BindIfLinked(container, _links._lootPool);
     BindIfLinked(container, _links._hole);

@@ -13,7 +13,7 @@ class LootPool;
 class LevelInstaller : public eng::MonoInstaller {
 public:
     struct Links {
-        MapGenerator* _caveGenerator = nullptr;  // linked but not bound: nothing asks for the generator
+        MapGenerator* _caveGenerator = nullptr;  // the player's reach hears of mined stones through it
         EnemiesCounter* _enemiesCounter = nullptr;
         EnemySpawner* _enemySpawner = nullptr;
         LevelTransition* _hole = nullptr;

@@ -1,10 +1,14 @@
 #include "game/frame/LootPool.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/frame/ObjectPool.h"
 
 namespace game {
+
+void LootPool::OnDestroy() { ReleasePooled(_pool); }
 
 void LootPool::Start() {
     _pool.clear();
@@ -33,9 +37,17 @@ LootItem* LootPool::RetireOldest() {
         eng::Log::Error("loot pool \"" + _pooledObject.Name + "\" has no items");
         return nullptr;
     }
-    size_t oldest = 0;
-    for (size_t i = 1; i < _pool.size(); ++i)
-        if (_handedOutAt[i] < _handedOutAt[oldest]) oldest = i;
+    size_t oldest = _pool.size();
+    for (size_t i = 0; i < _pool.size(); ++i) {
+        const LootType type = _pool[i]->Type();
+        if (type == LootType::Money || type == LootType::Credits) continue;
+        if (oldest == _pool.size() || _handedOutAt[i] < _handedOutAt[oldest]) oldest = i;
+    }
+    if (oldest == _pool.size()) {
+        eng::Log::Error("loot pool \"" + _pooledObject.Name + "\" is exhausted: all " + std::to_string(_pool.size()) +
+                        " items are coins or credits on the ground");
+        return nullptr;
+    }
     ++_retired;
     eng::Log::Warning("loot pool \"" + _pooledObject.Name + "\" is full: its oldest pickup makes way for a new one");
     LootItem* item = _pool[oldest];
@@ -46,7 +58,9 @@ LootItem* LootPool::RetireOldest() {
 LootItem* LootPool::GetLootableItem(LootType lootType, eng::Vector2 spawnPosition, eng::Vector3 rotation) {
     LootItem* item = FreeItem();
     if (!item) item = RetireOldest();
-    if (!HandOut(item, spawnPosition, rotation)) return nullptr;
+    const bool served = HandOut(item, spawnPosition, rotation) != nullptr;
+    _use.Note(_pool, served);
+    if (!served) return nullptr;
     for (size_t i = 0; i < _pool.size(); ++i)
         if (_pool[i] == item) _handedOutAt[i] = ++_handOuts;
     item->InitLootItem(lootType, spawnPosition.x, spawnPosition.y);

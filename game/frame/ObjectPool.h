@@ -33,4 +33,12 @@ T* HandOut(T* item, eng::Vector2 position, eng::Vector3 rotation) {
     return item;
 }
 
+// A pool that goes before its scene (its owner was destroyed: a turret with its stone) takes its
+// objects with it: the free ones at once, those still out as soon as they come home. A bullet in
+// flight thus lands as it would have, and nothing is left holding what the pool owned.
+template <class T>
+void ReleasePooled(const std::vector<T*>& pool) {
+    for (T* item : pool) ObjectOf(*item).DestroyWhenSwitchedOff();
+}
+
 }  // namespace game

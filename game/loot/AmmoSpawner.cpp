@@ -9,7 +9,22 @@
 namespace game {
 
 AmmoSpawner::AmmoSpawner(Settings settings)
-    : _settings(std::move(settings)), _lootPoints(_settings.LootPoints.begin(), _settings.LootPoints.end()) {}
+    : _settings(std::move(settings)),
+      _lootPoints(_settings.LootPoints.begin(), _settings.LootPoints.end()),
+      _lastBoxes(_lootPoints.size()) {}
+
+bool AmmoSpawner::PointHoldsBox(int point) const {
+    if (point < 0 || point >= static_cast<int>(_lastBoxes.size())) return false;
+    // Taken, the box went back to its pool; handed out again as something else, it is no longer ours.
+    const LootItem* box = _lastBoxes[static_cast<size_t>(point)].Get();
+    return box && box->GetGameObject().ActiveSelf() && box->Type() == LootType::Ammo;
+}
+
+bool AmmoSpawner::EveryPointHoldsBox() const {
+    for (int i = 0; i < static_cast<int>(_lastBoxes.size()); ++i)
+        if (!PointHoldsBox(i)) return false;
+    return true;
+}
 
 void AmmoSpawner::Start() {
     _nextTimeToSpawn = eng::Random::Range(_settings.MinAmmoSpawnTime, _settings.MaxAmmoSpawnTime);
@@ -19,7 +34,7 @@ void AmmoSpawner::Start() {
 }
 
 void AmmoSpawner::Update() {
-    if (!SpawnAmmo) return;
+    if (!SpawnAmmo || (_hasPoints && EveryPointHoldsBox())) return;
     if (_spawnTimer > _nextTimeToSpawn) {
         _nextTimeToSpawn = eng::Random::Range(_settings.MinAmmoSpawnTime, _settings.MaxAmmoSpawnTime);
         SpawnAtRandomPoint();
@@ -31,9 +46,12 @@ void AmmoSpawner::Update() {
 
 void AmmoSpawner::SpawnAtRandomPoint() {
     if (!_hasPoints) return;
-    eng::GameObject* point = _lootPoints[eng::Random::Range(0, static_cast<int>(_lootPoints.size()))].Get();
+    const int points = static_cast<int>(_lootPoints.size());
+    int index = eng::Random::Range(0, points);
+    for (int step = 0; step < points && PointHoldsBox(index); ++step) index = (index + 1) % points;
+    eng::GameObject* point = _lootPoints[static_cast<size_t>(index)].Get();
     // A point that is gone skips this drop; the timer starts over as after any other.
-    if (point) _settings.Pool->GetLootableItem(LootType::Ammo, point->GetTransform().Position(), {});
+    if (point) _lastBoxes[static_cast<size_t>(index)] = _settings.Pool->GetLootableItem(LootType::Ammo, point->GetTransform().Position(), {});
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/loot/LootItem.h"
 
 namespace eng {
 class GameObject;
@@ -13,7 +14,9 @@ namespace game {
 class LootPool;
 
 // Drops an ammunition box at one of its points now and then, at a random time between the two
-// bounds, while SpawnAmmo holds (the bosses clear it when they die).
+// bounds, while SpawnAmmo holds (the bosses clear it when they die). A point whose last box still
+// lies untaken gets no other: the drop goes to the next free point, and while every point holds its
+// box the timer stands still, so that a player who leaves the boxes lying never fills the loot pool.
 class AmmoSpawner : public eng::Component {
 public:
     struct Settings {
@@ -29,6 +32,8 @@ public:
 
     float SpawnTimer() const { return _spawnTimer; }
     float NextTimeToSpawn() const { return _nextTimeToSpawn; }
+    // Whether the box last dropped at that point still lies there.
+    bool PointHoldsBox(int point) const;
 
 protected:
     void Start() override;
@@ -36,9 +41,11 @@ protected:
 
 private:
     void SpawnAtRandomPoint();
+    bool EveryPointHoldsBox() const;
 
     Settings _settings;
     std::vector<eng::Ref<eng::GameObject>> _lootPoints;
+    std::vector<eng::Ref<LootItem>> _lastBoxes;  // per point, the box it dropped last
     float _spawnTimer = 0;
     float _nextTimeToSpawn = 0;
     bool _hasPoints = true;

@@ -25,11 +25,53 @@ void LogTake(LootType kind, int amount) {
 }  // namespace
 
 void PlayerInteractionZone::Construct(InteractButton* interactButton, Inventory* weaponsInventory,
-                                      PlayerWeaponHolder* weaponHolder, PlayersMoney* playersMoney) {
+                                      PlayerWeaponHolder* weaponHolder, PlayersMoney* playersMoney,
+                                      EnemiesCounter* enemiesCounter, MapGenerator* map) {
     _interactButton = interactButton;
     _weaponsInventory = weaponsInventory;
     _weaponHolder = weaponHolder;
     _playersMoney = playersMoney;
+    _enemiesCounter = enemiesCounter;
+    _map = map;
+}
+
+void PlayerInteractionZone::OnEnable() {
+    if (_enemiesCounter)
+        _enemiesChanged = _enemiesCounter->EnemiesLeftChanged.Add([this](int, int) { OnLevelChanged(); });
+    if (_map) _mapChanged = _map->MapChanged.Add(this, &PlayerInteractionZone::OnLevelChanged);
+}
+
+void PlayerInteractionZone::OnDisable() {
+    // A zone switched off (the player on the way out of the level) offers nothing more.
+    _enemiesChanged.Remove();
+    _mapChanged.Remove();
+    _reconsidering = false;
+}
+
+void PlayerInteractionZone::OnLevelChanged() {
+    if (_reconsidering || _inReach.empty()) return;
+    _reconsidering = true;
+    StartRoutine(ReconsiderNextFrame());
+}
+
+eng::Routine PlayerInteractionZone::ReconsiderNextFrame() {
+    co_await eng::NextFrame();
+    if (!_reconsidering) co_return;  // switched off meanwhile
+    _reconsidering = false;
+    ReconsiderInReach();
+}
+
+void PlayerInteractionZone::ReconsiderInReach() {
+    std::erase_if(_inReach, [](const eng::Ref<Interactible>& r) { return !r; });
+    if (Interactible* current = _currentInteractible.Get()) {
+        if (current->CanInteract()) return;
+        Withdraw();
+    }
+    for (auto it = _inReach.rbegin(); it != _inReach.rend(); ++it)
+        if ((*it)->CanInteract()) {
+            Offer(it->Get());
+            return;
+        }
 }
 
 void PlayerInteractionZone::Start() {
@@ -50,11 +92,11 @@ Interactible* PlayerInteractionZone::CurrentInteractible() const { return _curre
 void PlayerInteractionZone::OnTriggerEnter2D(eng::Collider2D& other) {
     eng::GameObject& object = other.GetGameObject();
     if (auto* interactible = object.GetComponent<Interactible>()) {
-        // One that cannot be used now is ignored, even when it is also a pickup.
-        if (!interactible->CanInteract()) return;
         std::erase(_inReach, eng::Ref<Interactible>(interactible));
         _inReach.emplace_back(interactible);
-        Offer(interactible);
+        // One that cannot be used now is not offered, even when it is also a pickup; it is asked
+        // again when the level changes.
+        if (interactible->CanInteract()) Offer(interactible);
         return;
     }
     if (auto* loot = object.GetComponent<LootItem>())
@@ -75,6 +117,10 @@ void PlayerInteractionZone::OnTriggerExit2D(eng::Collider2D& other) {
             return;
         }
     }
+    Withdraw();
+}
+
+void PlayerInteractionZone::Withdraw() {
     _currentInteractible.Reset();
     if (_interactButton) {
         _interactButton->SetInteractible(nullptr, nullptr);

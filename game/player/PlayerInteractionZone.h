@@ -2,7 +2,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "game/enemies/EnemiesCounter.h"
+#include "game/level/MapGenerator.h"
 #include "game/player/Inventory.h"
 #include "game/player/PlayerWeaponHolder.h"
 #include "game/player/PlayersMoney.h"
@@ -25,6 +29,9 @@ class PlayerHealth;
 // offered on the interact button; a pickup that touches it is taken when the player can use it and
 // left on the ground otherwise. Usable objects reach the inventory and the money through it.
 // Every pickup taken is logged as "took <kind> <amount>" (kinds: heal, ammo, money, credits).
+// What is in reach is asked again whether it can be used whenever the level changes under it (a
+// stone breaks, the count of enemies changes), so a secret entrance dug out beside the player, or
+// cleared of its enemies, is offered at once.
 class PlayerInteractionZone : public eng::Component {
 public:
     struct Settings {
@@ -39,7 +46,11 @@ public:
 
     // Any of them may be missing (a scene without an interface): what needs it is then refused.
     void Construct(InteractButton* interactButton, Inventory* weaponsInventory, PlayerWeaponHolder* weaponHolder,
-                   PlayersMoney* playersMoney);
+                   PlayersMoney* playersMoney, EnemiesCounter* enemiesCounter = nullptr, MapGenerator* map = nullptr);
+
+    // Asks every usable object in reach again: one that can be used now is offered when nothing is,
+    // and the one on the button is taken off it when it no longer can be.
+    void ReconsiderInReach();
 
     // True when the item was used; the caller then returns it to its pool.
     bool TakeLootItem(LootItem& lootItem);
@@ -59,11 +70,17 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnTriggerEnter2D(eng::Collider2D& other) override;
     void OnTriggerExit2D(eng::Collider2D& other) override;
 
 private:
     void Offer(Interactible* interactible);
+    void Withdraw();
+    // A level change is looked at on the next frame, once what it destroyed (a mined stone) is gone.
+    void OnLevelChanged();
+    eng::Routine ReconsiderNextFrame();
     void PlayOneShot(const eng::AudioClip* clip);
     PlayerHealth* Health();
     // The selected gun that a box of ammunition would fill, or null.
@@ -74,11 +91,16 @@ private:
     Inventory* _weaponsInventory = nullptr;
     PlayerWeaponHolder* _weaponHolder = nullptr;
     PlayersMoney* _playersMoney = nullptr;
+    EnemiesCounter* _enemiesCounter = nullptr;
+    MapGenerator* _map = nullptr;
+    eng::Connection _enemiesChanged;
+    eng::Connection _mapChanged;
+    bool _reconsidering = false;
     eng::Ref<PlayerHealth> _health;
     eng::Ref<eng::AudioSource> _audioSource;
     eng::Ref<Interactible> _currentInteractible;
-    // The usable objects in reach that were offered, oldest first: when the current one leaves, the
-    // newest one still in reach takes its place on the button.
+    // The usable objects in reach, oldest first, whether they could be used when they came or not:
+    // when the current one leaves, the newest one still in reach that can be used takes its place.
     std::vector<eng::Ref<Interactible>> _inReach;
 };
 

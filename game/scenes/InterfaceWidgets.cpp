@@ -3,8 +3,11 @@
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonRowKeys.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/JoystickView.h"
+#include "engine/input/OnScreenJoystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frame/SafeAreaFilter.h"
@@ -30,6 +33,9 @@ constexpr float SlotGap = 10;
 constexpr Color SlotColor{0.05f, 0.05f, 0.07f, 0.7f};
 constexpr Color SlotLabelColor{0.96f, 0.94f, 0.88f, 1};
 constexpr Color KeyHintColor{0.96f, 0.94f, 0.88f, 0.55f};
+constexpr float JoystickRadius = 90;
+constexpr Color JoystickBaseColor{0.05f, 0.05f, 0.07f, 0.45f};
+constexpr Color JoystickKnobColor{0.96f, 0.94f, 0.88f, 0.75f};
 
 GameObject& Widget(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position,
                    Vector2 pivot = {0.5f, 0.5f}) {
@@ -98,6 +104,25 @@ CreditsFloatingPanel& AddCreditsFloatingPanel(GameObject& safePanel) {
     return floating;
 }
 
+OnScreenJoystick& AddMovementJoystick(GameObject& safePanel) {
+    Scene& scene = safePanel.GetScene();
+    OnScreenJoystick::Settings settings;
+    settings.Radius = JoystickRadius;
+    auto& stick = scene.CreateObject("MovementJoystick", &safePanel.GetTransform()).AddComponent<OnScreenJoystick>(settings);
+    auto& view = scene.CreateObject("MovementJoystickView", &safePanel.GetTransform());
+    RectTransform::AddStretched(view);
+    // Neither part takes presses: the stick needs every press the buttons leave.
+    auto& base = scene.CreateObject("Base", &view.GetTransform());
+    auto& baseRect = RectTransform::AddAnchored(base, {0, 0}, {2 * JoystickRadius, 2 * JoystickRadius});
+    base.AddComponent<Image>(SpriteLibrary::Find("circle"), JoystickBaseColor).RaycastTarget = false;
+    auto& knob = scene.CreateObject("Knob", &base.GetTransform());
+    auto& knobRect = RectTransform::AddAnchored(knob, {0.5f, 0.5f}, {JoystickRadius, JoystickRadius});
+    knob.AddComponent<Image>(SpriteLibrary::Find("circle"), JoystickKnobColor).RaycastTarget = false;
+    view.AddComponent<JoystickView>(stick, baseRect, knobRect);
+    base.SetActive(false);
+    return stick;
+}
+
 InteractButton& AddInteractButton(GameObject& safePanel) {
     Scene& scene = safePanel.GetScene();
     auto& object = scene.CreateObject("InteractButton", &safePanel.GetTransform());
@@ -107,6 +132,8 @@ InteractButton& AddInteractButton(GameObject& safePanel) {
     auto& button = object.AddComponent<Button>();
     auto& interact = object.AddComponent<InteractButton>();
     button.OnClick.Add(&interact, &InteractButton::Interact);
+    // E, or the pad's A: heard only while the button shows, so with something in reach.
+    object.AddComponent<ButtonShortcut>(ButtonShortcut::Settings{Action::Interact});
     auto& label = scene.CreateObject("Label", &object.GetTransform());
     RectTransform::AddStretched(label);
     label.AddComponent<Text>("", 32).SetColor({1, 0.85f, 0.45f, 1});
@@ -128,6 +155,7 @@ InventoryPanel& AddInventoryPanel(GameObject& safePanel) {
     auto& inventoryPanel = row.AddComponent<InventoryPanel>(std::move(panel));
     for (int i = 0; i < InventorySlots; ++i)
         inventoryPanel.Slots()[i]->ItemButton()->OnClick.Add([&inventoryPanel, i] { inventoryPanel.SelectItem(i); });
+    keys.Panel = &inventoryPanel;
     row.AddComponent<InventoryKeys>(std::move(keys));
     return inventoryPanel;
 }

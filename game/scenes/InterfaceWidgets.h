@@ -2,6 +2,7 @@
 
 namespace eng {
 class GameObject;
+class OnScreenJoystick;
 class Scene;
 }  // namespace eng
 
@@ -17,6 +18,11 @@ eng::GameObject& AddSafeCanvas(eng::Scene& scene, const char* name, int sortingO
 
 // The credits counter that floats up on each change (hidden until then), at the top of `safePanel`.
 CreditsFloatingPanel& AddCreditsFloatingPanel(eng::GameObject& safePanel);
+
+// The floating movement stick for the mouse and touches: a press that no button takes sets its base
+// where it lands, dragging steers (as the movement keys do) and letting go hides it. Add it before the
+// buttons, so that they draw over it.
+eng::OnScreenJoystick& AddMovementJoystick(eng::GameObject& safePanel);
 
 // The interact button at the bottom right of `safePanel`, hidden until something is in reach.
 InteractButton& AddInteractButton(eng::GameObject& safePanel);

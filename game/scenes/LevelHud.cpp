@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonRowKeys.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -157,6 +158,8 @@ AbilityButton& BuildAbilityButton(GameObject& canvas) {
     icon.RaycastTarget = false;
     auto& ability = object.AddComponent<AbilityButton>(AbilityButton::Settings{&icon});
     button.OnClick.Add(&ability, &AbilityButton::Cast);
+    // Q, or the pad's X; an uncharged button takes the key as it takes a tap: not at all.
+    object.AddComponent<eng::ButtonShortcut>(eng::ButtonShortcut::Settings{eng::Action::Ability});
     return ability;
 }
 
@@ -178,10 +181,12 @@ DeathPanel& BuildDeathPanel(GameObject& canvas, SceneSwitcher* switcher) {
     gain.SetColor({0.55f, 0.9f, 0.5f, 1});
 
     auto& death = panel.AddComponent<DeathPanel>(DeathPanel::Settings{&total, &gain, switcher});
-    ButtonWithLabel(panel, "RestartButton", RestartKey, {0.5f, 0.5f}, {300, 84}, {-170, -110})
-        .OnClick.Add(&death, &DeathPanel::Restart);
-    ButtonWithLabel(panel, "MainMenuButton", MainMenuKey, {0.5f, 0.5f}, {300, 84}, {170, -110})
-        .OnClick.Add(&death, &DeathPanel::ToMainMenu);
+    eng::Button& restart = ButtonWithLabel(panel, "RestartButton", RestartKey, {0.5f, 0.5f}, {300, 84}, {-170, -110});
+    restart.OnClick.Add(&death, &DeathPanel::Restart);
+    eng::Button& menu = ButtonWithLabel(panel, "MainMenuButton", MainMenuKey, {0.5f, 0.5f}, {300, 84}, {170, -110});
+    menu.OnClick.Add(&death, &DeathPanel::ToMainMenu);
+    // Left and right (or 1 and 2) choose, Enter, Space or the pad's A press; the restart stands first.
+    panel.AddComponent<eng::ButtonRowKeys>(eng::ButtonRowKeys::Settings{{&restart, &menu}});
     panel.SetActive(false);
     return death;
 }
@@ -204,6 +209,7 @@ LevelHudObjects BuildLevelHud(eng::Scene& scene, const LevelHudSettings& setting
     GameObject& canvas = safe.GetTransform().Parent()->GetGameObject();
     hud.Canvas = canvas.GetComponent<eng::Canvas>();
 
+    hud.Joystick = &AddMovementJoystick(safe);
     GameObject& stats = Widget(safe, "PlayerStats", {0, 1}, {340, 150}, {14, -12}, {0, 1});
     stats.AddComponent<Image>(nullptr, ShadeColor).RaycastTarget = false;
     hud.HpBar = &BuildHpBar(stats);

@@ -3,6 +3,7 @@
 
 namespace eng {
 class Canvas;
+class OnScreenJoystick;
 class GameObject;
 class Scene;
 }  // namespace eng
@@ -34,6 +35,7 @@ struct LevelHudSettings {
 // What a level's interface is made of, for the scene builder that links the rest of the level to it.
 struct LevelHudObjects {
     eng::Canvas* Canvas = nullptr;
+    eng::OnScreenJoystick* Joystick = nullptr;  // the floating movement stick
     FillBar* HpBar = nullptr;
     PlayerStatsUI* Stats = nullptr;
     BulletsPanel* Bullets = nullptr;

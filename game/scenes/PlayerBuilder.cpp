@@ -21,6 +21,7 @@
 #include "game/level/LevelTransition.h"
 #include "game/loot/LootTemplates.h"
 #include "game/frame/PlayerInstaller.h"
+#include "game/player/BodyPartsManager.h"
 #include "game/player/HolePointer.h"
 #include "game/player/Inventory.h"
 #include "game/player/Player.h"
@@ -106,6 +107,9 @@ PlayerObjects BuildPlayer(eng::Scene& scene, const PlayerBuildSettings& settings
     auto& bodySprite = body.AddComponent<SpriteRenderer>(SpriteLibrary::Find("Miner_idle"), PlayerSortingOrder);
     body.AddComponent<Animator>(&Assets::Get<AnimatorController>("animations/Player"));
     body.AddComponent<PlayerAnimator>();
+    PlayerData* runData = settings.RunData ? settings.RunData : &Assets::Get<PlayerData>("characters/RunData");
+    // Every state of the player's controller takes the run's character's own clip where it has one.
+    body.AddComponent<BodyPartsManager>(BodyPartsManager::Settings{{"idle", "run", "death"}, runData});
 
     auto& smoke = Child(root, "MovementSmoke", {-0.15f, -0.05f});
     smoke.AddComponent<SpriteRenderer>(SpriteLibrary::Find("movement_smoke"), PlayerSortingOrder - 1)
@@ -207,7 +211,6 @@ PlayerObjects BuildPlayer(eng::Scene& scene, const PlayerBuildSettings& settings
     BulletModifiers::Settings perks;
     perks.ExplosionsPool = settings.ExplosionsPool;
     auto& modifiers = root.AddComponent<BulletModifiers>(perks);
-    PlayerData* runData = settings.RunData ? settings.RunData : &Assets::Get<PlayerData>("characters/RunData");
     p.Player = &root.AddComponent<Player>(Player::Settings{settings.LoadWeapons, runData, p.HolePointer});
     // The abilities turn with the body: the dynamite flies, and the whip lashes, the way it faces.
     auto& abilityObject = Child(body, "Abilities", ChestHeight);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonRowKeys.h"
 #include "game/scenes/InterfaceParts.h"
 #include "game/scenes/RunStarter.h"
 #include "game/scenes/TutorialStandIn.h"
@@ -14,12 +15,17 @@ const WidgetPlace ButtonPlace{{0.5f, 0}, {360, 84}, {0, 120}};
 
 void AddTutorialStandIn(eng::GameObject& safePanel, SceneSwitcher& switcher) {
     auto& tutorial = safePanel.AddComponent<TutorialStandIn>(TutorialStandIn::Settings{&switcher});
-    AddTranslatedButton(safePanel, "ContinueButton", "Continue", ButtonPlace).OnClick.Add(&tutorial, &TutorialStandIn::Finish);
+    eng::Button& button = AddTranslatedButton(safePanel, "ContinueButton", "Continue", ButtonPlace);
+    button.OnClick.Add(&tutorial, &TutorialStandIn::Finish);
+    button.GetGameObject().AddComponent<eng::ButtonShortcut>(eng::ButtonShortcut::Settings{eng::Action::Confirm});
 }
 
 void AddStartRunButton(eng::GameObject& safePanel, SceneSwitcher& switcher) {
     auto& starter = safePanel.AddComponent<RunStarter>(RunStarter::Settings{&switcher});
-    AddTranslatedButton(safePanel, "StartRunButton", "Play", ButtonPlace).OnClick.Add(&starter, &RunStarter::StartRun);
+    eng::Button& button = AddTranslatedButton(safePanel, "StartRunButton", "Play", ButtonPlace);
+    button.OnClick.Add(&starter, &RunStarter::StartRun);
+    // Enter, Space or the pad's A start the run, as a tap on the button does.
+    button.GetGameObject().AddComponent<eng::ButtonShortcut>(eng::ButtonShortcut::Settings{eng::Action::Confirm});
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/loc/LocalizedText.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonRowKeys.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -103,7 +104,8 @@ SkillsPanel& BuildSkillsPanel(Scene& scene, const SkillsPanelBuildSettings& sett
     GameObject& next = Widget(scene, area, "NextLevelButton");
     RectTransform::AddAnchored(next, {0.5f, 0}, {360, 84}, {0, 36}, {0.5f, 0});
     Image& nextImage = next.AddComponent<Image>(nullptr, ButtonColor);
-    next.AddComponent<Button>().SetTargetGraphic(&nextImage);
+    Button& nextButton = next.AddComponent<Button>();
+    nextButton.SetTargetGraphic(&nextImage);
     GameObject& label = Widget(scene, next, "Label");
     RectTransform::AddStretched(label);
     FixedLabel(label, "Continue", 36, Color::White());
@@ -113,7 +115,13 @@ SkillsPanel& BuildSkillsPanel(Scene& scene, const SkillsPanelBuildSettings& sett
     panelSettings.BonusesDatabase = settings.Database;
     panelSettings.SkillCards = std::move(cards);
     panelSettings.NextLevelButton = &next;
+    // Left and right (or 1, 2, 3) pick a card as a tap would; Enter, Space or the pad's A go on.
+    ButtonRowKeys::Settings keys;
+    for (SkillCard* card : panelSettings.SkillCards) keys.Buttons.push_back(card->Button());
+    keys.PickOnFocus = true;
+    keys.ConfirmButton = &nextButton;
     SkillsPanel& skillsPanel = panel.AddComponent<SkillsPanel>(std::move(panelSettings));
+    panel.AddComponent<ButtonRowKeys>(std::move(keys));
     panel.SetActive(false);
     return skillsPanel;
 }

@@ -9,7 +9,9 @@ namespace game {
 // made anew for every level, so whatever is set here lasts until the level ends.
 struct BonusFlags {
     // Weapons.
-    bool ExtraAmmoOnMine = true;    // a broken stone may add a bullet to every gun carried
+    // A broken stone may add a bullet to every gun carried. Off as the levels ship it, so that the
+    // enchanted-pickaxe card is what turns it on.
+    bool ExtraAmmoOnMine = false;
     bool BandanaEquipped = false;   // bullets gain 1 damage at half health or less
     bool StoneRage = false;         // a broken stone starts a short rage of extra damage
     float SpreadThreshold = 0;      // taken off the spread of the player's guns

@@ -21,11 +21,14 @@ void Bullet::Shoot(eng::Vector2 direction, int damage, float arrowSpeed, BulletT
     _arrowDamage = damage;
 }
 
+void Bullet::SetHitEffects(EffectsPool* pool) { _hitEffects = pool; }
+
 void Bullet::SpawnHitEffect() {
-    if (!_hitEffects) return;
+    EffectsPool* pool = _hitEffects.Get();
+    if (!pool) return;
     // Whatever happens to the effect, the bullet that asked for it must still go home.
     try {
-        _hitEffects->GetEffect(GetTransform().Position(), {0, 0, 0});
+        pool->GetEffect(GetTransform().Position(), {0, 0, 0});
     } catch (const std::exception& e) {
         eng::Log::Error("hit effect of \"" + Name() + "\" failed: " + e.what());
     }

@@ -20,9 +20,10 @@ public:
     // Below this a velocity counts as none.
     static constexpr float MinSpeed = 1e-5f;
 
-    EffectsPool* HitEffects() const { return _hitEffects; }
-    void SetHitEffects(EffectsPool* pool) { _hitEffects = pool; }
-    void Init(EffectsPool* hitPool) { _hitEffects = hitPool; }
+    // The pool may go before the bullet (a turret's, with its stone): the handle then tests false.
+    EffectsPool* HitEffects() const { return _hitEffects.Get(); }
+    void SetHitEffects(EffectsPool* pool);
+    void Init(EffectsPool* hitPool) { SetHitEffects(hitPool); }
 
     // Sets the look, adds an impulse of direction * arrowSpeed (the direction is not normalised, so its
     // length scales the speed) and keeps the damage.
@@ -43,7 +44,7 @@ protected:
     // The unit vector of the body's velocity, zero when it barely moves.
     eng::Vector2 VelocityDirection() const;
 
-    EffectsPool* _hitEffects = nullptr;
+    eng::Ref<EffectsPool> _hitEffects;
     eng::Ref<BulletsGraphics> _graphics;
     eng::Ref<eng::Rigidbody2D> _rb;
     int _arrowDamage = 0;

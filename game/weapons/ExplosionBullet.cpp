@@ -5,10 +5,16 @@
 
 namespace game {
 
+void ExplosionBullet::Init(EffectsPool* explosionsPool, bool applyEffect) {
+    _explosionPool = explosionsPool;
+    _applyEffect = applyEffect;
+}
+
 void ExplosionBullet::OnCollisionEnter2D(const eng::Collision2D& collision) {
     (void)collision;
-    if (!_applyEffect || !_explosionPool) return;
-    _explosionPool->GetEffect(GetTransform().Position(), {0, 0, 0});
+    EffectsPool* pool = _explosionPool.Get();
+    if (!_applyEffect || !pool) return;
+    pool->GetEffect(GetTransform().Position(), {0, 0, 0});
 }
 
 }  // namespace game

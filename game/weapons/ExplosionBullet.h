@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 namespace eng {
 struct Collision2D;
@@ -12,17 +13,14 @@ class EffectsPool;
 // Perk: an explosion where the bullet hits, whatever it hits.
 class ExplosionBullet : public eng::Component {
 public:
-    void Init(EffectsPool* explosionsPool, bool applyEffect) {
-        _explosionPool = explosionsPool;
-        _applyEffect = applyEffect;
-    }
+    void Init(EffectsPool* explosionsPool, bool applyEffect);
     bool ApplyEffect() const { return _applyEffect; }
 
 protected:
     void OnCollisionEnter2D(const eng::Collision2D& collision) override;
 
 private:
-    EffectsPool* _explosionPool = nullptr;
+    eng::Ref<EffectsPool> _explosionPool;  // may go before the bullet
     bool _applyEffect = false;
 };
 

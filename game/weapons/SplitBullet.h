@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace game {
 
@@ -14,19 +15,17 @@ public:
 
     explicit SplitBullet(eng::Vector2 spawnOffset = {0.2f, 0.2f}) : _spawnOffset(spawnOffset) {}
 
-    void Init(BulletsPool* bulletsPool, int bulletsToSplit) {
-        _bulletsPool = bulletsPool;
-        _bulletsToSplit = bulletsToSplit;
-    }
+    // The pool is held by handle: it may go before the bullet (a turret's, with its stone).
+    void Init(BulletsPool* bulletsPool, int bulletsToSplit);
     // Fragment i flies along `direction` turned (i * 360 / count) whole degrees counter-clockwise.
     void Split(eng::Vector2 direction);
 
-    BulletsPool* Pool() const { return _bulletsPool; }
+    BulletsPool* Pool() const { return _bulletsPool.Get(); }
     int BulletsToSplit() const { return _bulletsToSplit; }
 
 private:
     eng::Vector2 _spawnOffset;
-    BulletsPool* _bulletsPool = nullptr;
+    eng::Ref<BulletsPool> _bulletsPool;
     int _bulletsToSplit = 0;
 };
 

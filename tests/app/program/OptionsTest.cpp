@@ -48,6 +48,16 @@ TEST(Options, BadValuesAreRefusedWithAMessage) {
         {{"--keys", "2,nan"}, "--keys takes presses"},
         {{"--keys", "2"}, "--keys takes presses"},
         {{"--keys", "2,1;"}, "--keys takes presses"},
+        {{"--keys", "E,1.5;Q,2;Enter,3;padA,4;PadStart,5"}, ""},
+        {{"--keys", "D,1,2.5"}, ""},
+        {{"--keys", "D,1,0"}, "--keys takes presses"},
+        {{"--keys", "D,1,"}, "--keys takes presses"},
+        {{"--keys", "D,1x"}, "--keys takes presses"},
+        {{"--keys", "F,1"}, "--keys takes presses"},
+        {{"--keys", ",1"}, "--keys takes presses"},
+        {{"--input", "0,0,1@100,600>180,600"}, ""},
+        {{"--input", "0,0,1@100,600>180"}, "--input takes steps"},
+        {{"--input", "0,0,1@100,600>-5,600"}, "--input takes steps"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
@@ -93,6 +103,31 @@ TEST(Options, AKeyScriptNamesTheNumberKeys) {
     EXPECT_EQ(options->KeyScript[0].Pressed, eng::Key::Alpha2);
     EXPECT_FLOAT_EQ(options->KeyScript[0].At, 0.5f);
     EXPECT_EQ(options->KeyScript[1].Pressed, eng::Key::Alpha1);
+}
+
+TEST(Options, AKeyScriptNamesAnyKeyOrPadButtonAndMayHoldIt) {
+    std::string error;
+    auto options = Parse({"--keys", "E,1.5;Q,2;enter,3;PadRB,4;D,5,1.5"}, error);
+    ASSERT_TRUE(options.has_value()) << error;
+    ASSERT_EQ(options->KeyScript.size(), 5u);
+    EXPECT_EQ(options->KeyScript[0].Pressed, eng::Key::E);
+    EXPECT_EQ(options->KeyScript[1].Pressed, eng::Key::Q);
+    EXPECT_EQ(options->KeyScript[2].Pressed, eng::Key::Enter);
+    EXPECT_EQ(options->KeyScript[3].Pressed, eng::Key::PadRightShoulder);
+    EXPECT_EQ(options->KeyScript[4].Pressed, eng::Key::D);
+    EXPECT_FLOAT_EQ(options->KeyScript[4].At, 5);
+    EXPECT_FLOAT_EQ(options->KeyScript[4].Hold, 1.5f);
+    EXPECT_FLOAT_EQ(options->KeyScript[0].Hold, 0);
+}
+
+TEST(Options, AStepMayPressAndDrag) {
+    std::string error;
+    auto options = Parse({"--input", "0,0,2@200,500>260,440"}, error);
+    ASSERT_TRUE(options.has_value()) << error;
+    const eng::InputStep& step = options->InputScript.at(0);
+    ASSERT_TRUE(step.Tap && step.DragTo);
+    EXPECT_EQ(*step.Tap, (eng::Vector2{200, 500}));
+    EXPECT_EQ(*step.DragTo, (eng::Vector2{260, 440}));
 }
 
 }  // namespace

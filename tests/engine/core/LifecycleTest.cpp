@@ -178,6 +178,33 @@ TEST_F(Lifecycle, DestroyingAComponentLeavesItsObject) {
     EXPECT_EQ(obj.Components().size(), 1u);
 }
 
+TEST_F(Lifecycle, AnObjectMarkedToGoWhenSwitchedOffLivesOnUntilItsOwnFlagGoesOff) {
+    Scene& scene = LoadEmpty();
+    auto& flying = scene.CreateObject("Flying");
+    flying.AddComponent<Probe>("F");
+    auto& resting = scene.CreateObject("Resting");
+    resting.SetActive(false);
+    Ref<GameObject> flyingHandle(flying), restingHandle(resting);
+    GameLoop::RunFrame(0.01f);
+
+    // One that is off already goes at the end of this frame; one still at work goes on working.
+    resting.DestroyWhenSwitchedOff();
+    flying.DestroyWhenSwitchedOff();
+    Trace().clear();
+    GameLoop::RunFrame(0.01f);
+    EXPECT_FALSE(restingHandle);
+    ASSERT_TRUE(flyingHandle);
+    EXPECT_EQ(TraceOf("F"), (Lines{"F.Update", "F.LateUpdate"}));
+
+    // Switching it off is its end: deferred like any destroy.
+    flying.SetActive(false);
+    EXPECT_TRUE(flyingHandle);
+    Trace().clear();
+    GameLoop::RunFrame(0.01f);
+    EXPECT_FALSE(flyingHandle);
+    EXPECT_EQ(TraceOf("F"), (Lines{"F.OnDestroy"}));
+}
+
 TEST_F(Lifecycle, SceneLoadTakesEffectAtTheEndOfTheFrameAndPersistentObjectsSurvive) {
     auto& sm = SceneManager::Instance();
     Probe* keeper = nullptr;

@@ -274,3 +274,107 @@ TEST_F(InputTest, UnknownAxisNameLogsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputTest, EveryKeyHasANameAndItsActions) {
+    for (int i = 0; i < KeyCount; ++i) {
+        Key key = static_cast<Key>(i);
+        EXPECT_EQ(Input::KeyNamed(Input::NameOf(key)), key) << Input::NameOf(key);
+    }
+    EXPECT_EQ(Input::KeyNamed("enter"), Key::Enter);
+    EXPECT_EQ(Input::KeyNamed("PADA"), Key::PadA);
+    EXPECT_EQ(Input::KeyNamed("4"), std::nullopt);
+    EXPECT_EQ(Input::KeyNamed(""), std::nullopt);
+
+    struct Case {
+        Key key;
+        std::vector<Action> actions;
+    } cases[] = {
+        {Key::E, {Action::Interact}},
+        {Key::Q, {Action::Ability}},
+        {Key::PadX, {Action::Ability}},
+        {Key::PadA, {Action::Interact, Action::Confirm}},
+        {Key::Enter, {Action::Confirm}},
+        {Key::Space, {Action::Confirm}},
+        {Key::Escape, {Action::Pause}},
+        {Key::P, {Action::Pause}},
+        {Key::PadStart, {Action::Pause}},
+        {Key::PadB, {Action::Back}},
+        {Key::Alpha2, {Action::Slot2}},
+        {Key::PadLeftShoulder, {Action::PreviousSlot}},
+        {Key::PadRightShoulder, {Action::NextSlot}},
+        {Key::Left, {Action::Left}},
+        {Key::D, {Action::Right}},
+        {Key::PadDpadLeft, {Action::Left}},
+        {Key::PadDpadUp, {Action::Up}},
+    };
+    std::vector<Action> raised;
+    Connection c = Input::ActionPressed().Add([&](Action a) { raised.push_back(a); });
+    for (const Case& k : cases) {
+        raised.clear();
+        Input::SetKeyDown(k.key, true);
+        Input::SetKeyDown(k.key, true);  // held: nothing more
+        Input::SetKeyDown(k.key, false);
+        EXPECT_EQ(raised, k.actions) << Input::NameOf(k.key);
+    }
+    c.Remove();
+}
+
+TEST_F(InputTest, ThePadsDpadMovesLikeTheArrows) {
+    Input::SetKeyDown(Key::PadDpadLeft, true);
+    Input::SetKeyDown(Key::PadDpadUp, true);
+    EXPECT_EQ(Axes(), (Vector2{-1, 1}));
+}
+
+TEST_F(InputTest, AStickPushedPastHalfWayMovesAPanelsFocusOncePerPush) {
+    std::vector<Action> raised;
+    Connection c = Input::ActionPressed().Add([&](Action a) { raised.push_back(a); });
+    Input::SetGamepadStick({0.3f, 0});  // not far enough
+    Input::SetGamepadStick({0.8f, 0});
+    Input::SetGamepadStick({0.9f, 0.1f});  // still the same push
+    Input::SetGamepadStick({0.4f, 0});     // easing off, not back yet
+    Input::SetGamepadStick({0.7f, 0});
+    Input::SetGamepadStick({0, 0});
+    Input::SetGamepadStick({-0.8f, 0});
+    Input::SetGamepadStick({0, -0.9f});
+    EXPECT_EQ(raised, (std::vector<Action>{Action::Right, Action::Left, Action::Down}));
+    c.Remove();
+}
+
+TEST_F(InputTest, AScriptedKeyMayBeHeld) {
+    Input::PlayKeyScript({{0.1f, Key::D, 0.3f}, {0.2f, Key::E}});
+    std::vector<float> horizontal;
+    for (int i = 0; i < 6; ++i) {
+        clock.Frames(1);  // 0.1 s a frame
+        horizontal.push_back(Input::GetAxis(Axis::Horizontal));
+    }
+    // Down from the frame at 0.1 s to the one at 0.4 s.
+    EXPECT_EQ(horizontal, (std::vector<float>{0, 1, 1, 1, 0, 0}));
+    EXPECT_FALSE(Input::IsKeyScriptRunning());
+}
+
+TEST_F(InputTest, AScriptedPressAndDragHoldsTheFloatingStickForItsStep) {
+    auto& stick = Stick({80, 0.1f, true, {}, {}});
+    clock.Frames(1);
+    std::vector<std::string> trace;
+    auto released = Input::PointerReleased().Add([&](int) { trace.push_back("up"); });
+    Input::PlayScript({{0.35f, 0, 0, Vector2{300, 400}, Vector2{300, 300}}, {0.2f, 0, 0}});
+    clock.Frames(1);  // pressed where the finger lands: no push yet
+    EXPECT_TRUE(stick.IsPressed());
+    EXPECT_EQ(Axes(), (Vector2{}));
+    clock.Frames(1);  // dragged 100 px up: past the rim
+    EXPECT_EQ(stick.Center(), (Vector2{300, 400}));
+    EXPECT_NEAR(Input::GetAxis(Axis::Vertical), 1, 1e-5);
+    EXPECT_NEAR(Input::GetAxis(Axis::Horizontal), 0, 1e-5);
+    clock.Frames(2);  // still held at 0.3 s
+    EXPECT_TRUE(trace.empty());
+    EXPECT_TRUE(stick.IsPressed());
+    clock.Frames(1);  // the step is over
+    EXPECT_EQ(trace, (std::vector<std::string>{"up"}));
+    EXPECT_FALSE(stick.IsPressed());
+    EXPECT_EQ(Axes(), (Vector2{}));
+    released.Remove();
+}
+
+}  // namespace

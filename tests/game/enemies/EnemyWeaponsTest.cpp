@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "EnemyFixture.h"
 #include "engine/anim/Animator.h"
@@ -110,6 +111,23 @@ TEST_F(GunTest, WithoutSpreadABulletFliesAlongTheMuzzleTurnedAtThePlayer) {
     EXPECT_NEAR(v.y, 6 / std::sqrt(2.0f), 1e-2f);
 }
 
+TEST_F(GunTest, EveryShotFiresItsBulletsPerShot) {
+    for (int perShot : {1, 3, 4}) {
+        SCOPED_TRACE(std::to_string(perShot) + " bullets per shot");
+        // A volley of two shots 0.2 s apart half a second in, the next one half a second later.
+        game::EnemyGun::Settings gun = Fixed(0.5f, 2, 0.2f);
+        gun.BulletsPerShoot = perShot;
+        Build(gun);
+        RunSeconds(0.6f);
+        EXPECT_EQ(Flying(*Arrows), perShot) << "the volley's first shot";
+        RunSeconds(0.3f);
+        EXPECT_EQ(Flying(*Arrows), 2 * perShot) << "its second";
+        Player->GetTransform().SetPosition({30, 0});
+        RunSeconds(1);
+        EXPECT_EQ(Flying(*Arrows), 2 * perShot) << "nothing more out of range";
+    }
+}
+
 TEST_F(GunTest, ASwitchedOffGunStopsMidVolley) {
     Build(Fixed(0.2f, 5, 0.3f));
     RunSeconds(0.5f);
@@ -119,6 +137,33 @@ TEST_F(GunTest, ASwitchedOffGunStopsMidVolley) {
     RunSeconds(2);
     EXPECT_EQ(Flying(*Arrows), fired);
     EXPECT_EQ(Gun->VolleysFiring(), 0);
+}
+
+// The shipped archer, mirrored as it faces the player, shoots at the player on either side of it.
+class ShippedGunTest : public EnemyScene {};
+
+TEST_F(ShippedGunTest, TheArchersFirstArrowFliesAtThePlayerOnEitherSide) {
+    const eng::Vector2 players[] = {{3, 0}, {-3, 0}, {-2, 2}, {2, -2}, {-2, -2.5f}, {2.5f, 2}};
+    for (eng::Vector2 at : players) {
+        SCOPED_TRACE("player at " + std::to_string(at.x) + "," + std::to_string(at.y));
+        PlayerStart = at;
+        Load();
+        Player->GetComponent<eng::CircleCollider2D>()->SetIsTrigger(true);
+        Spawn(eng::Prefabs::Get("CaveArcher"), {0, 0});
+        game::Bullet* arrow = nullptr;
+        for (int frame = 0; frame < 300 && !arrow; ++frame) {
+            RunFrames(1);
+            for (auto* bullet : Arrows->Pool())
+                if (bullet->GetGameObject().ActiveSelf()) arrow = bullet;
+        }
+        ASSERT_NE(arrow, nullptr) << "no arrow within 6 s";
+        RunFrames(1);  // its impulse has moved it
+        const eng::Vector2 v = arrow->Body()->Velocity();
+        const eng::Vector2 to = Player->GetTransform().Position() - arrow->GetTransform().Position();
+        ASSERT_GT(v.Magnitude(), 0);
+        const float cosine = eng::Vector2::Dot(v, to) / (v.Magnitude() * to.Magnitude());
+        EXPECT_GT(cosine, 0.98f) << "the arrow flies " << v.x << "," << v.y;
+    }
 }
 
 class MeleeTest : public EnemyScene {};

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
 #include "engine/di/MonoInstaller.h"
@@ -111,6 +114,42 @@ TEST_F(PoolsTest, BulletsAreInjectedAndShareTheHitEffects) {
     EXPECT_FALSE(a->GetGameObject().ActiveSelf());
     EXPECT_FALSE(b->GetGameObject().ActiveSelf());
     EXPECT_EQ(bullets->GetArrow({}, {}), bullets->Pool()[0]) << "bullets in flight are free again at once";
+}
+
+// A pool on an object that goes before the scene (a turret in its stone): what it made goes with it,
+// the free objects at once and those still out when they come home; a bullet whose hit effects went
+// first lands without one.
+TEST_F(PoolsTest, APoolThatGoesTakesItsObjectsWithItAndLeavesNothingPointingAtIt) {
+    BulletsPool* bullets = nullptr;
+    EffectsPool* effects = nullptr;
+    eng::GameObject* owner = nullptr;
+    LoadScene([&](eng::Scene& s) {
+        owner = &s.CreateObject("Turret");
+        effects = &owner->AddComponent<EffectsPool>(EffectPrefab(0.5f), 2);
+        bullets = &owner->AddComponent<BulletsPool>(
+            eng::Prefab{"Bullet", [](eng::GameObject& o) { o.AddComponent<TestBullet>(); }}, effects, 3);
+    });
+    Bullet* flying = bullets->GetArrow({1, 1}, {});
+    eng::GameObject* splash = effects->GetEffect({1, 1}, {});
+    ASSERT_TRUE(flying && splash);
+    std::vector<eng::Ref<eng::GameObject>> made;
+    for (Bullet* b : bullets->Pool()) made.emplace_back(&b->GetGameObject());
+    for (eng::GameObject* e : effects->Pool()) made.emplace_back(e);
+    eng::Ref<eng::GameObject> inFlight(&flying->GetGameObject()), shown(splash);
+
+    Active().Destroy(*owner);
+    RunFrames(1);
+    EXPECT_EQ(std::count_if(made.begin(), made.end(), [](const auto& r) { return static_cast<bool>(r); }), 2)
+        << "only the bullet in flight and the effect on show are left";
+    ASSERT_TRUE(inFlight);
+    EXPECT_EQ(flying->HitEffects(), nullptr) << "its hit effects went with their pool";
+
+    // The effect goes when its time is up, the bullet when it comes home.
+    RunSeconds(0.6f);
+    EXPECT_FALSE(shown);
+    flying->GetGameObject().SetActive(false);
+    RunFrames(1);
+    EXPECT_FALSE(inFlight);
 }
 
 TEST_F(PoolsTest, DelayDisablerReturnsEffectsAfterItsDelay) {

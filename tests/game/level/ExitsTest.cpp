@@ -249,6 +249,25 @@ TEST_F(ExitsTest, TheSecretEntranceOpensInAClearLevelOnceItsStoneIsGone) {
     EXPECT_EQ(ActiveIndex(), SecretRoom);
 }
 
+// The player waits on the open entrance while the last enemy is somewhere else: the reach asks again
+// when the count changes, and offers it the moment the level is clear; an enemy called up takes it
+// off the button again.
+TEST_F(ExitsTest, TheReachOffersTheSecretEntranceTheMomentTheLastEnemyDies) {
+    LoadLevel();
+    Show(*entrance);
+    EnemiesCounter& counter = *room.Counter;
+    counter.AddEnemy();
+    StandBeside(*entrance, 0.1f);
+    EXPECT_EQ(Zone().CurrentInteractible(), nullptr);
+
+    counter.RemoveEnemy();
+    RunFrames(1);
+    EXPECT_EQ(Zone().CurrentInteractible(), entrance);
+    counter.AddEnemy();
+    RunFrames(1);
+    EXPECT_EQ(Zone().CurrentInteractible(), nullptr);
+}
+
 TEST_F(ExitsTest, TheSecretRoomExitSavesAtOnceAndReturnsToTheMapWithoutCounting) {
     levels.CurrentLevel = 2;
     LoadLevel();

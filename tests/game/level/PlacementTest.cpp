@@ -193,6 +193,28 @@ TEST_F(PlacementTest, EveryPassEndsWhenItsMinimumCannotBeMet) {
     }
 }
 
+// One enemy per room and pass in two rooms besides the main one: the pass runs again and again until
+// the level's minimum is met, and not once more.
+TEST_F(PlacementTest, ThePassRepeatsUntilTheLevelsMinimumIsMet) {
+    struct Case {
+        int MinOnMap;
+        int Enemies, Passes;
+    };
+    const Case cases[] = {{1, 2, 1}, {2, 2, 1}, {3, 4, 2}, {6, 6, 3}, {7, 8, 4}, {9, 10, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("minimum " + std::to_string(c.MinOnMap));
+        Kinds(1, 1, 2);
+        _level._minEnemiesOnMap = c.MinOnMap;
+        _level._maxEnemiesOnMap = 20;
+        Load();
+        auto grid = cavetest::SolidBordered(20);
+        Rooms rooms{RoomOf(grid, 3, 3, 10, 10), RoomOf(grid, 14, 3, 17, 6), RoomOf(grid, 14, 14, 17, 17)};
+        Map->FillCave(grid, rooms);
+        EXPECT_EQ(Spawner->TotalEnemies(), c.Enemies);
+        EXPECT_EQ(Map->EnemyPasses(), c.Passes);
+    }
+}
+
 TEST_F(PlacementTest, EnemiesStandOnlyOutsideTheMainRoomAndACountIsCutToTheRoomsCells) {
     Kinds(2, 10, 11);  // ten of each kind per room, rooms of four and six cells
     _level._minEnemiesOnMap = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -161,10 +162,29 @@ TEST_F(DropsTest, ACreditsChestDropsBetweenItsBoundsOnce) {
     }
 }
 
-TEST_F(DropsTest, ACreditsChestHandsOutEveryCreditThoughThePoolIsSmall) {
+// Money on the ground is the player's: a full pool takes back a heart or a box, never a coin or a
+// credit, and refuses the drop when nothing else lies out.
+TEST_F(DropsTest, AFullPoolNeverTakesBackCoinsOrCredits) {
+    Build<EnemyLoot>(3);
+    LootItem* heart = pool->GetLootableItem(LootType::Heal, {1, 0}, {});
+    LootItem* coin = pool->GetLootableItem(LootType::Money, {2, 0}, {});
+    LootItem* credit = pool->GetLootableItem(LootType::Credits, {3, 0}, {});
+    EXPECT_EQ(pool->GetLootableItem(LootType::Credits, {4, 0}, {}), heart) << "the heart makes way";
+    LogCapture log;
+    EXPECT_EQ(pool->GetLootableItem(LootType::Ammo, {5, 0}, {}), nullptr);
+    EXPECT_TRUE(log.ErrorContains("coins or credits"));
+    EXPECT_EQ(pool->Retired(), 1);
+    EXPECT_EQ(pool->Use().Refused(), 1);
+    EXPECT_EQ(pool->Use().Peak(), 3);
+    for (LootItem* item : {heart, coin, credit}) EXPECT_TRUE(item->GetGameObject().ActiveSelf());
+    EXPECT_EQ(coin->Type(), LootType::Money);
+    EXPECT_EQ(credit->Type(), LootType::Credits);
+
+    // A chest with more credits than the pool holds keeps those it dropped.
     Build<CreditsChest>(2, CreditsChest::Settings{5, 5});
     RunFrames(1);
-    EXPECT_EQ(pool->Retired(), 3);
+    EXPECT_EQ(pool->Retired(), 0);
+    EXPECT_EQ(pool->Use().Refused(), 3);
     EXPECT_EQ(CountOut(*pool)[LootType::Credits], 2);
 }
 
@@ -202,6 +222,8 @@ TEST_F(AmmoSpawnerTest, DropsABoxAtOneOfItsPointsEachTimeItsTimerRunsOut) {
     EXPECT_TRUE(x == 10 || x == 20) << x;
     RunSeconds(1.1f);
     EXPECT_EQ(pool->ItemsOut(), 2);
+    ASSERT_TRUE(spawner.PointHoldsBox(0) && spawner.PointHoldsBox(1)) << "the second box went to the other point";
+    box->GetGameObject().SetActive(false);  // the player takes one
 
     // Cleared, the timer stands; set again, it goes on from where it stood.
     RunSeconds(0.5f);
@@ -209,10 +231,41 @@ TEST_F(AmmoSpawnerTest, DropsABoxAtOneOfItsPointsEachTimeItsTimerRunsOut) {
     float stood = spawner.SpawnTimer();
     RunSeconds(3);
     EXPECT_FLOAT_EQ(spawner.SpawnTimer(), stood);
-    EXPECT_EQ(pool->ItemsOut(), 2);
+    EXPECT_EQ(pool->ItemsOut(), 1);
     spawner.SpawnAmmo = true;
     RunSeconds(0.6f);
+    EXPECT_EQ(pool->ItemsOut(), 2);
+}
+
+// Boxes left lying: each point holds at most one, and while all of them do the timer stands still;
+// a box taken frees its point, which gets the next drop after a whole interval.
+TEST_F(AmmoSpawnerTest, APointWhoseBoxLiesUntakenGetsNoOther) {
+    AmmoSpawner& spawner = Spawner(3);
+    RunSeconds(3.5f);
+    ASSERT_EQ(pool->ItemsOut(), 3);
+    // Which point a box came from: they stand 10 apart, and a box lands at most 1.25 off.
+    auto pointOf = [](LootItem* item) { return static_cast<int>(std::lround(item->GetTransform().Position().x / 10)) - 1; };
+    std::set<int> spots;
+    for (LootItem* item : pool->Pool())
+        if (item->GetGameObject().ActiveSelf()) spots.insert(pointOf(item));
+    EXPECT_EQ(spots.size(), 3u) << "one box at each point";
+    const float stood = spawner.SpawnTimer();
+    RunSeconds(60);
     EXPECT_EQ(pool->ItemsOut(), 3);
+    EXPECT_FLOAT_EQ(spawner.SpawnTimer(), stood);
+
+    LootItem* taken = nullptr;
+    for (LootItem* item : pool->Pool())
+        if (item->GetGameObject().ActiveSelf() && pointOf(item) == 1) taken = item;
+    ASSERT_NE(taken, nullptr);
+    taken->GetGameObject().SetActive(false);
+    EXPECT_FALSE(spawner.PointHoldsBox(1));
+    RunSeconds(0.5f);
+    EXPECT_EQ(pool->ItemsOut(), 2) << "the interval starts again";
+    RunSeconds(1);
+    EXPECT_EQ(pool->ItemsOut(), 3);
+    EXPECT_TRUE(spawner.PointHoldsBox(1)) << "the freed point got it";
+    EXPECT_EQ(pool->Retired(), 0);
 }
 
 TEST_F(AmmoSpawnerTest, WithoutPointsItSaysSoOnceAndDropsNothing) {

@@ -7,6 +7,7 @@
 #include "engine/camera/CameraRig.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/render/Vignette.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/di/MonoInstaller.h"
 #include "game/frame/FollowCamera.h"
 #include "game/frame/InstallerBinding.h"
@@ -142,8 +143,19 @@ TEST_F(PlayerHealthTest, SetterHealAndMaximumClamp) {
     EXPECT_EQ(&health->CenterPoint(), &health->GetTransform());
 }
 
+// Credits live in the program's settings store, which every test of the program shares: each test
+// starts and leaves it empty, whatever ran before it.
 class PlayersMoneyTest : public testsupport::SceneTest {
 protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        eng::SettingsStore::DeleteAll();
+    }
+    void TearDown() override {
+        SceneTest::TearDown();
+        eng::SettingsStore::DeleteAll();
+    }
+
     PlayersMoney* money = nullptr;
     std::vector<int> moneyEvents, creditEvents;
     void Build(PlayersMoney::Settings settings = {}) {

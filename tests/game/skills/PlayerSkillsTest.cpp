@@ -5,7 +5,9 @@
 #include <set>
 
 #include "SkillsTestSupport.h"
+#include "game/player/Inventory.h"
 #include "game/skills/DroidGuard.h"
+#include "game/weapons/Gun.h"
 #include "game/skills/OrbsField.h"
 #include "game/weapons/Weapon.h"
 
@@ -78,7 +80,6 @@ TEST_F(PlayerSkillsTest, EverySkillMakesExactlyItsChange) {
         {"ShieldsFieldBuff", [](PlayerState&) {}},
         {"ExplosionBulletsBuff", [](PlayerState& s) { s.Flags.ExplosionEffect = true; }},
         {"FrozenBulletsBuff", [](PlayerState& s) { s.Flags.FreezeEffect = true; }},
-        // Already on by default: the card changes nothing unless a scene switched it off.
         {"EnchantedPickaxeBuff", [](PlayerState& s) { s.Flags.ExtraAmmoOnMine = true; }},
         {"ScavengerBuff", [](PlayerState& s) { s.Flags.AddExtraMoneyOnMine = true; }},
         {"CowboyBuff", [](PlayerState& s) { s.Flags.DoubleShotEffect = true; }},
@@ -98,6 +99,7 @@ TEST_F(PlayerSkillsTest, EverySkillMakesExactlyItsChange) {
         LoadLevel();
         PlayerState expected = State();
         ASSERT_EQ(expected, (PlayerState{5, 10, 2, 7, BonusFlags{}}));
+        ASSERT_FALSE(expected.Flags.ExtraAmmoOnMine) << "as the levels ship, only the card gives ammunition on mining";
         row.Change(expected);
         CallByName(row.Name);
         PlayerState after = State();
@@ -158,6 +160,27 @@ TEST_F(PlayerSkillsTest, ThePlayersPartsReadTheFlagsTheSkillsSet) {
     EXPECT_TRUE(holder->IsStoneRageActive());
     EXPECT_EQ(holder->RangeExtraDamage(), 1);
     EXPECT_EQ(holder->MeleeExtraDamage(), 1);
+}
+
+// As the levels ship, breaking stones gives the guns nothing; the enchanted pickaxe makes each broken
+// stone a quarter chance of one bullet in every gun carried.
+TEST_F(PlayerSkillsTest, OnlyTheEnchantedPickaxeTurnsBrokenStonesIntoAmmunition) {
+    LoadLevel();
+    inventory->TakeWeapon("Pistol", 10);
+    game::Gun* pistol = inventory->Weapons()[1]->GetGun();
+    ASSERT_NE(pistol, nullptr);
+    for (int stone = 0; stone < 40; ++stone) holder->OnStoneBroken();
+    EXPECT_EQ(pistol->BulletsLeft(), 10) << "no ammunition from stones without the card";
+
+    CallByName("EnchantedPickaxeBuff");
+    int lucky = 0;
+    for (int stone = 0; stone < 40; ++stone) {
+        eng::RandomGenerator replay = eng::Random::Global();
+        lucky += replay.Value() < game::PlayerWeaponHolder::ExtraAmmoChance ? 1 : 0;
+        holder->OnStoneBroken();
+    }
+    ASSERT_GT(lucky, 0);
+    EXPECT_EQ(pistol->BulletsLeft(), 10 + lucky);
 }
 
 // The level's player has its companions, and their skills switch them on; a player without them

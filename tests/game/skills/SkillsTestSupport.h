@@ -52,6 +52,7 @@ protected:
     game::PlayerMovement* movement = nullptr;
     game::PlayersMoney* money = nullptr;
     game::PlayerWeaponHolder* holder = nullptr;
+    game::Inventory* inventory = nullptr;
     game::PlayerSkills* skills = nullptr;
     game::SceneSwitcher* switcher = nullptr;
     game::SkillsPanel* panel = nullptr;
@@ -96,6 +97,7 @@ protected:
                 movement = p.Movement;
                 money = p.Money;
                 holder = p.WeaponHolder;
+                inventory = p.Inventory;
                 game::SkillsPanelBuildSettings cards;
                 cards.Database = &database;
                 cards.CardSlots = slots;

@@ -114,6 +114,18 @@ bool Pilot::Fly(const std::function<bool()>& done, float seconds) {
 
 bool Pilot::FlyToDestination(float seconds) { return Fly(nullptr, seconds); }
 
+bool Pilot::Push(eng::Vector2 direction, const std::function<bool()>& done, float seconds) {
+    Stop();
+    const int frames = static_cast<int>(seconds / _settings.FrameTime + 0.5f);
+    for (int i = 0; i < frames; ++i) {
+        if (done()) return true;
+        eng::Input::SetGamepadStick(direction.Normalized());
+        eng::GameLoop::RunFrame(_settings.FrameTime);
+    }
+    eng::Input::SetGamepadStick({});
+    return done();
+}
+
 void Pilot::Wait(float seconds) {
     const int frames = static_cast<int>(seconds / _settings.FrameTime + 0.5f);
     for (int i = 0; i < frames; ++i) eng::GameLoop::RunFrame(_settings.FrameTime);

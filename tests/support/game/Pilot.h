@@ -72,6 +72,9 @@ public:
     bool FlyToDestination(float seconds);
     // Runs the game for `seconds` with the stick wherever it is.
     void Wait(float seconds);
+    // Leans the stick one way, as a player walking into a wall to mine it, until `done` holds or
+    // `seconds` pass; returns whether `done` held. Any destination is dropped first.
+    bool Push(eng::Vector2 direction, const std::function<bool()>& done, float seconds);
 
     // A point of the grid's open cells that the grid can reach from the player.
     bool CanReach(eng::Vector2 destination) const;
