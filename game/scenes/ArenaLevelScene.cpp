@@ -80,7 +80,9 @@ ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const ArenaLevelSettings& s
 
     AddLevelMusic(scene, levels);
 
-    o.Hud = BuildLevelHud(scene, LevelHudSettings{o.Switcher});
+    LevelHudSettings hud{o.Switcher};
+    hud.ShowEnemiesLeft = settings.HasEnemies;
+    o.Hud = BuildLevelHud(scene, hud);
 
     PlayerBuildSettings player;
     player.ArrowsPool = AddPlayerBulletPools(scene).Bullets;

@@ -39,6 +39,7 @@ struct ArenaLevelObjects {
 struct ArenaLevelSettings {
     const char* Layout = "";  // an arena layout asset
     bool IsBossLevel = false;  // the enemies' count opens no exit
+    bool HasEnemies = true;    // false: the interface shows no count of enemies
 };
 
 // A level in a hand-made room (shop, boss arena, secret room): installers, pools, the room's floor,

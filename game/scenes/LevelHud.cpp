@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteLibrary.h"
@@ -12,6 +13,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Prefab.h"
+#include "engine/loc/LocalizedText.h"
+#include "game/player/PlayerData.h"
 #include "game/scenes/InterfaceWidgets.h"
 #include "game/ui/AbilityButton.h"
 #include "game/ui/BossUI.h"
@@ -20,9 +24,16 @@
 #include "game/ui/EnemiesCounterPanel.h"
 #include "game/ui/EnemyHealthbar.h"
 #include "game/ui/FillBar.h"
+#include "game/ui/KeyedLabel.h"
 #include "game/ui/LocalizationText.h"
 #include "game/ui/MoneyPanel.h"
+#include "game/ui/PauseButton.h"
+#include "game/ui/PausePanel.h"
 #include "game/ui/PlayerStatsUI.h"
+#include "game/ui/SkillButton.h"
+#include "game/ui/WeaponDescriptionPanel.h"
+#include "game/ui/WeaponInfoItem.h"
+#include "game/ui/WeaponsInfoPanel.h"
 
 namespace game {
 
@@ -45,6 +56,10 @@ constexpr Color HpColor{0.84f, 0.2f, 0.25f, 1};
 constexpr Color BossColor{0.75f, 0.15f, 0.55f, 1};
 constexpr Color ButtonColor{0.85f, 0.62f, 0.22f, 1};
 constexpr Color DeathShade{0.03f, 0.01f, 0.02f, 0.8f};
+constexpr Color PauseShade{0.02f, 0.02f, 0.05f, 0.72f};
+constexpr Color WindowColor{0.1f, 0.09f, 0.12f, 1};
+constexpr Color TitleColor{1, 0.85f, 0.45f, 1};
+constexpr Color DescriptionColor{0.88f, 0.88f, 0.94f, 1};
 
 // Keys of the game's own table for the fixed labels.
 constexpr const char* EnemiesLeftKey = "EnemiesLeft";
@@ -53,6 +68,19 @@ constexpr const char* YouDiedKey = "YouDied";
 constexpr const char* CreditsKey = "Credits";
 constexpr const char* RestartKey = "Restart";
 constexpr const char* MainMenuKey = "MainMenu";
+constexpr const char* PauseKey = "Pause";
+constexpr const char* ResumeKey = "Resume";
+constexpr const char* SkillsKey = "Skills";
+constexpr const char* WeaponsKey = "Weapons";
+constexpr const char* DamageKey = "Damage";
+constexpr const char* AttackIntervalKey = "AttackInterval";
+
+// The pause panel's rows of bonus buttons and its weapon items.
+constexpr int SkillsColumns = 6;
+constexpr float SkillButtonSize = 60;
+constexpr float SkillButtonStep = 70;
+constexpr int WeaponItems = 2;  // the inventory's slots after the pickaxe
+constexpr float WeaponItemSize = 96;
 
 GameObject& Widget(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position,
                    Vector2 pivot = {0.5f, 0.5f}) {
@@ -137,7 +165,7 @@ EnemiesCounterPanel& BuildEnemiesLeft(GameObject& canvas) {
     return panel.AddComponent<EnemiesCounterPanel>(EnemiesCounterPanel::Settings{&count});
 }
 
-BossUI& BuildBossBar(GameObject& canvas, BossDamageSource* boss) {
+BossUI& BuildBossBar(GameObject& canvas, BaseBoss* boss) {
     // At the bottom: the top holds the enemies left and the credits counter.
     GameObject& panel = Widget(canvas, "BossUI", {0.5f, 0}, {640, 64}, {0, 24}, {0.5f, 0});
     FixedLabel(Widget(panel, "BossTitle", {0.5f, 1}, {640, 28}, {0, 0}, {0.5f, 1}), BossKey, 24, TextAnchor::MiddleCenter);
@@ -191,6 +219,127 @@ DeathPanel& BuildDeathPanel(GameObject& canvas, SceneSwitcher* switcher) {
     return death;
 }
 
+// One bonus of the run on the pause panel: its icon on a dark square that takes the tap.
+eng::Prefab SkillButtonTemplate() {
+    return {"SkillButton", [](GameObject& root) {
+                RectTransform::AddAnchored(root, {0, 1}, {SkillButtonSize, SkillButtonSize}, {}, {0, 1});
+                root.AddComponent<Image>(nullptr, ShadeColor);
+                auto& button = root.AddComponent<eng::Button>();
+                GameObject& iconObject = root.CreateChild("Icon");
+                RectTransform::AddStretched(iconObject, 6, 6, 6, 6);
+                auto& icon = iconObject.AddComponent<Image>();
+                icon.PreserveAspect = true;
+                icon.RaycastTarget = false;
+                root.AddComponent<SkillButton>(SkillButton::Settings{&icon, &button});
+            }};
+}
+
+// A label of the localization package, for names and descriptions; empty until a key is set.
+eng::LocalizedText& KeyedText(GameObject& object, float fontSize, TextAnchor alignment, Color color) {
+    Text& text = Label(object, "", fontSize, alignment);
+    text.SetColor(color);
+    text.WordWrap = true;
+    return AddKeyedLabel(text);
+}
+
+// A fixed caption and a value beside it, one row of the weapon description.
+Text& ValueRow(GameObject& parent, const std::string& name, const char* key, Vector2 position) {
+    GameObject& row = Widget(parent, name, {0.5f, 0}, {360, 40}, position);
+    FixedLabel(Widget(row, name + "Caption", {0, 0.5f}, {250, 40}, {0, 0}, {0, 0.5f}), key, 26).SetColor(DescriptionColor);
+    return Label(Widget(row, name + "Value", {1, 0.5f}, {100, 40}, {0, 0}, {1, 0.5f}), "", 28, TextAnchor::MiddleRight);
+}
+
+// Over the whole screen, so that nothing under it takes a press: the bonuses of the run on the left,
+// the weapons on the right, the description of the tapped one under them, and the two buttons.
+PausePanel& BuildPausePanel(GameObject& canvas, SceneSwitcher* switcher) {
+    GameObject& panel = canvas.CreateChild("PausePanel");
+    RectTransform::AddStretched(panel);
+    panel.AddComponent<Image>(nullptr, PauseShade);
+    GameObject& window = Widget(panel, "Window", {0.5f, 0.5f}, {960, 600}, {0, 0});
+    window.AddComponent<Image>(nullptr, WindowColor);
+    FixedLabel(Widget(window, "PauseTitle", {0.5f, 1}, {600, 70}, {0, -12}, {0.5f, 1}), PauseKey, 52,
+               TextAnchor::MiddleCenter)
+        .SetColor(TitleColor);
+
+    FixedLabel(Widget(window, "SkillsTitle", {0, 1}, {420, 40}, {40, -90}, {0, 1}), SkillsKey, 30).SetColor(TitleColor);
+    GameObject& skillsList = Widget(window, "SkillsList", {0, 1}, {SkillsColumns * SkillButtonStep, 2 * SkillButtonStep},
+                                    {40, -140}, {0, 1});
+    FixedLabel(Widget(window, "WeaponsTitle", {1, 1}, {380, 40}, {-40, -90}, {1, 1}), WeaponsKey, 30).SetColor(TitleColor);
+    GameObject& weaponsObject = Widget(window, "WeaponsInfoPanel", {1, 1}, {380, WeaponItemSize}, {-40, -140}, {1, 1});
+
+    // The bonus text box and the weapon description share the space under the lists.
+    GameObject& itemBox = Widget(window, "ItemDescriptionPanel", {0.5f, 0.5f}, {880, 170}, {0, -60});
+    itemBox.AddComponent<Image>(nullptr, ShadeColor).RaycastTarget = false;
+    eng::LocalizedText& itemName =
+        KeyedText(Widget(itemBox, "ItemName", {0.5f, 1}, {840, 48}, {0, -8}, {0.5f, 1}), 34, TextAnchor::MiddleCenter, TitleColor);
+    eng::LocalizedText& itemDescription = KeyedText(Widget(itemBox, "ItemDescription", {0.5f, 1}, {820, 100}, {0, -60}, {0.5f, 1}),
+                                                    26, TextAnchor::UpperCenter, DescriptionColor);
+    itemBox.SetActive(false);
+
+    GameObject& weaponBox = Widget(window, "WeaponDescriptionPanel", {0.5f, 0.5f}, {880, 170}, {0, -60});
+    weaponBox.AddComponent<Image>(nullptr, ShadeColor).RaycastTarget = false;
+    WeaponDescriptionPanel::Settings weaponTexts;
+    weaponTexts.WeaponName = &KeyedText(Widget(weaponBox, "WeaponName", {0.5f, 1}, {840, 48}, {0, -8}, {0.5f, 1}), 34,
+                                        TextAnchor::MiddleCenter, TitleColor);
+    weaponTexts.WeaponDescription = &KeyedText(Widget(weaponBox, "WeaponDescription", {0.5f, 1}, {820, 60}, {0, -58}, {0.5f, 1}),
+                                               26, TextAnchor::UpperCenter, DescriptionColor);
+    weaponTexts.DamageText = &ValueRow(weaponBox, "Damage", DamageKey, {-210, 30});
+    weaponTexts.ShootingSpeedText = &ValueRow(weaponBox, "AttackInterval", AttackIntervalKey, {210, 30});
+    auto& weaponDescription = weaponBox.AddComponent<WeaponDescriptionPanel>(weaponTexts);
+    weaponBox.SetActive(false);
+
+    PausePanel::Settings settings;
+    settings.SkillsList = &skillsList;
+    settings.ItemDescriptionPanel = &itemBox;
+    settings.WeaponDescriptionPanel = &weaponDescription;
+    settings.SkillButtonPrefab = SkillButtonTemplate();
+    settings.ItemName = &itemName;
+    settings.ItemDescription = &itemDescription;
+    settings.SceneSwitcher = switcher;
+    settings.RunData = &eng::Assets::Get<PlayerData>("characters/RunData");  // what the level's player loads
+    settings.SkillsColumns = SkillsColumns;
+    settings.SkillButtonSpacing = {SkillButtonStep, SkillButtonStep};
+    // The items find the panel they sit on by themselves.
+    WeaponsInfoPanel::Settings weapons;
+    for (int i = 0; i < WeaponItems; ++i) {
+        float x = -(WeaponItems - 1 - i) * (WeaponItemSize + 14);
+        const std::string name = "WeaponInfoItem" + std::to_string(i);
+        GameObject& item = Widget(weaponsObject, name, {1, 0.5f}, {WeaponItemSize, WeaponItemSize}, {x, 0}, {1, 0.5f});
+        item.AddComponent<Image>(nullptr, ShadeColor);
+        auto& button = item.AddComponent<eng::Button>();
+        GameObject& iconObject = item.CreateChild(name + "Icon");
+        RectTransform::AddStretched(iconObject, 10, 10, 10, 10);
+        auto& icon = iconObject.AddComponent<Image>(nullptr, Color{1, 1, 1, 0});  // empty until a weapon fills it
+        icon.PreserveAspect = true;
+        icon.RaycastTarget = false;
+        weapons.WeaponInfoItems.push_back(&item.AddComponent<WeaponInfoItem>(WeaponInfoItem::Settings{nullptr, &icon, &button}));
+    }
+    settings.WeaponInfoPanel = &weaponsObject.AddComponent<WeaponsInfoPanel>(std::move(weapons));
+    auto* pausePanel = &panel.AddComponent<PausePanel>(settings);
+
+    eng::Button& resume = ButtonWithLabel(window, "ResumeButton", ResumeKey, {0.5f, 0}, {300, 72}, {-170, 56});
+    resume.OnClick.Add(pausePanel, &PausePanel::Resume);
+    eng::Button& menu = ButtonWithLabel(window, "PauseMainMenuButton", MainMenuKey, {0.5f, 0}, {300, 72}, {170, 56});
+    menu.OnClick.Add(pausePanel, &PausePanel::ToMainMenu);
+    // Left and right choose, Enter, Space or the pad's A press; resume stands first.
+    panel.AddComponent<eng::ButtonRowKeys>(eng::ButtonRowKeys::Settings{{&resume, &menu}});
+    panel.SetActive(false);
+    return *pausePanel;
+}
+
+// At the top right, under the weapon slots.
+PauseButton& BuildPauseButton(GameObject& safe, PausePanel& pausePanel) {
+    GameObject& object = Widget(safe, "PauseButton", {1, 1}, {72, 72}, {-14, -120}, {1, 1});
+    object.AddComponent<Image>(nullptr, ShadeColor);
+    auto& button = object.AddComponent<eng::Button>();
+    GameObject& iconObject = object.CreateChild("Icon");
+    RectTransform::AddStretched(iconObject, 12, 12, 12, 12);
+    auto& icon = iconObject.AddComponent<Image>(eng::SpriteLibrary::Find("ui_pause"));
+    icon.PreserveAspect = true;
+    icon.RaycastTarget = false;
+    return object.AddComponent<PauseButton>(PauseButton::Settings{&pausePanel, &button});
+}
+
 }  // namespace
 
 UIInstaller::Links LevelHudObjects::InstallerLinks() const {
@@ -208,6 +357,7 @@ LevelHudObjects BuildLevelHud(eng::Scene& scene, const LevelHudSettings& setting
     GameObject& safe = AddSafeCanvas(scene, "LevelCanvas", HudSortingOrder);
     GameObject& canvas = safe.GetTransform().Parent()->GetGameObject();
     hud.Canvas = canvas.GetComponent<eng::Canvas>();
+    hud.SafeArea = &safe;
 
     hud.Joystick = &AddMovementJoystick(safe);
     GameObject& stats = Widget(safe, "PlayerStats", {0, 1}, {340, 150}, {14, -12}, {0, 1});
@@ -217,16 +367,23 @@ LevelHudObjects BuildLevelHud(eng::Scene& scene, const LevelHudSettings& setting
     hud.Money = &NumberRow<MoneyPanel>(stats, "MoneyPanel", "loot_coin", -60);
     hud.Bullets = &NumberRow<BulletsPanel>(stats, "BulletsPanel", "loot_ammo", -104);
 
-    hud.EnemiesLeft = &BuildEnemiesLeft(safe);
+    if (settings.ShowEnemiesLeft) hud.EnemiesLeft = &BuildEnemiesLeft(safe);
     if (settings.Boss) hud.BossBar = &BuildBossBar(safe, settings.Boss);
     hud.CreditsPanel = &AddCreditsFloatingPanel(safe);
     hud.Inventory = &AddInventoryPanel(safe);
     hud.Ability = &BuildAbilityButton(safe);
     hud.Interact = &AddInteractButton(safe);
     hud.OpenItem = &AddOpenItemPanel(safe);
+    hud.Pause = &BuildPausePanel(canvas, settings.Switcher);
+    hud.PauseButton = &BuildPauseButton(safe, *hud.Pause);
     // Last, over everything else.
     hud.Death = &BuildDeathPanel(canvas, settings.Switcher);
     return hud;
+}
+
+BossUI& AddBossBar(LevelHudObjects& hud, BaseBoss& boss) {
+    hud.BossBar = &BuildBossBar(*hud.SafeArea, &boss);
+    return *hud.BossBar;
 }
 
 EnemyHealthbar& AddEnemyHealthbar(GameObject& enemy) {

@@ -49,6 +49,8 @@ TEST(Options, BadValuesAreRefusedWithAMessage) {
         {{"--keys", "2"}, "--keys takes presses"},
         {{"--keys", "2,1;"}, "--keys takes presses"},
         {{"--keys", "E,1.5;Q,2;Enter,3;padA,4;PadStart,5"}, ""},
+        {{"--keys", "P,2;P,4"}, ""},
+        {{"--keys", "Escape,1;PadStart,3"}, ""},
         {{"--keys", "D,1,2.5"}, ""},
         {{"--keys", "D,1,0"}, "--keys takes presses"},
         {{"--keys", "D,1,"}, "--keys takes presses"},
