@@ -10,6 +10,8 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/bosses/BaseBoss.h"
+#include "game/bosses/RemoteMine.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyGun.h"
 #include "game/enemies/EnemyShotgun.h"
@@ -75,6 +77,20 @@ void BotEyes::Look(float dt) {
         _enemies.push_back(seen);
     }
 
+    // A boss is an enemy that shoots from afar, big enough to be seen from anywhere in its arena.
+    for (game::BaseBoss* boss : scene.FindObjectsOfType<game::BaseBoss>()) {
+        eng::GameObject& object = boss->GetGameObject();
+        if (boss->IsDead() || !Shown(object)) continue;
+        const eng::Vector2 at = boss->CenterPoint().Position();
+        if (!OnScreen(at, 2)) continue;
+        SeenEnemy seen;
+        seen.Position = at;
+        seen.Object = &object;
+        seen.Ranged = true;
+        seen.Boss = true;
+        _enemies.push_back(seen);
+    }
+
     std::vector<std::pair<const void*, eng::Vector2>> now;
     _bullets.clear();
     for (game::EnemyBullet* bullet : scene.FindObjectsOfType<game::EnemyBullet>()) {
@@ -90,8 +106,11 @@ void BotEyes::Look(float dt) {
     _lastBullets = std::move(now);
 
     _traps.clear();
+    _mines.clear();
     for (game::Trap* trap : scene.FindObjectsOfType<game::Trap>())
         if (Shown(trap->GetGameObject())) _traps.push_back(trap->GetTransform().Position());
+    for (game::RemoteMine* mine : scene.FindObjectsOfType<game::RemoteMine>())
+        if (Shown(mine->GetGameObject())) _mines.push_back(mine->GetTransform().Position());
 
     _pickups.clear();
     for (game::LootItem* item : scene.FindObjectsOfType<game::LootItem>()) {

@@ -24,6 +24,7 @@ public:
     };
     struct SeenEnemy : Seen {
         bool Ranged = false;  // holds a bow, a staff or a caster's gem: it shoots from afar
+        bool Boss = false;
     };
     struct SeenBullet {
         eng::Vector2 Position{};
@@ -52,6 +53,8 @@ public:
     const std::vector<SeenEnemy>& Enemies() const { return _enemies; }
     const std::vector<SeenBullet>& EnemyBullets() const { return _bullets; }
     const std::vector<eng::Vector2>& Traps() const { return _traps; }
+    // A boss's mines, to keep well away from.
+    const std::vector<eng::Vector2>& Mines() const { return _mines; }
     const std::vector<SeenPickup>& Pickups() const { return _pickups; }
     const std::vector<Seen>& WeaponsOnFloor() const { return _weapons; }
     const std::vector<Seen>& ClosedChests() const { return _chests; }
@@ -85,6 +88,7 @@ private:
     std::vector<SeenBullet> _bullets;
     std::vector<std::pair<const void*, eng::Vector2>> _lastBullets;
     std::vector<eng::Vector2> _traps;
+    std::vector<eng::Vector2> _mines;
     std::vector<SeenPickup> _pickups;
     std::vector<Seen> _weapons;
     std::vector<Seen> _chests;

@@ -423,7 +423,8 @@ float RunPlayer::Danger(eng::Vector2 from, eng::Vector2 direction) const {
     const eng::Vector2 there = from + direction * (PlayerSpeed * Ahead);
     float danger = 0;
     for (const auto& enemy : eyes.Enemies()) {
-        const float keep = enemy.Ranged ? (low ? 2.8f : 2.2f) : (low ? 3.2f : 2.6f);
+        float keep = enemy.Ranged ? (low ? 2.8f : 2.2f) : (low ? 3.2f : 2.6f);
+        if (enemy.Boss) keep += 0.8f;  // it walks into the player and fires fans
         const float d = Distance(there, enemy.Position);
         if (d < keep) danger += (enemy.Ranged ? 1.5f : 4.0f) * (keep - d);
     }
@@ -440,6 +441,8 @@ float RunPlayer::Danger(eng::Vector2 from, eng::Vector2 direction) const {
     }
     for (eng::Vector2 trap : eyes.Traps())
         if (float d = Distance(there, trap); d < 0.9f) danger += 3 * (0.9f - d);
+    for (eng::Vector2 mine : eyes.Mines())
+        if (float d = Distance(there, mine); d < 2.0f) danger += 5 * (2.0f - d);
     return danger;
 }
 
