@@ -4,9 +4,6 @@ include("${CMAKE_CURRENT_LIST_DIR}/RunCavebound.cmake")
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-# The shipped first caves are gentle enough that the miner's pistol wins these walks; without a gun the
-# enemies win them.
-use_unarmed_miner()
 
 # Caves and walks among which the enemies win at least once; the first lost fight is enough.
 # Each walk: the seed, then the steps of --input with "/" between them.
