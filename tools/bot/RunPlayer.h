@@ -8,6 +8,7 @@
 #include "bot/BotEyes.h"
 #include "bot/RunRecord.h"
 #include "engine/core/Math.h"
+#include "engine/input/Input.h"
 
 namespace eng {
 class Scene;
@@ -52,6 +53,7 @@ private:
     void EnterScene(eng::Scene& scene);
     void LeaveLevel(const std::string& result);
     void PlayMenus(eng::Scene& scene);
+    void PlayHub(eng::Scene& scene);
     void PlayLevel();
     bool HandlePanels();
     void ChooseCard();
@@ -67,6 +69,7 @@ private:
     void TapAt(eng::Vector2 pixel);
     bool TapButton(const std::string& name);
     void PressKey(int slotKey);
+    void PressNamedKey(eng::Key key);
     void Trace(const std::string& line) const;
     bool LowHp() const;
 
