@@ -6,8 +6,8 @@
 # select button takes its place) at 1040,635.
 include("${CMAKE_CURRENT_LIST_DIR}/RunCavebound.cmake")
 
-# expect_in_order(what lines...): each line is in the run's log, after the one before it.
-function(expect_in_order what)
+# expect_lines_in_order(what lines...): each line is in the run's log, after the one before it.
+function(expect_lines_in_order what)
   set(rest "${out}\n${err}")
   foreach(line ${ARGN})
     string(FIND "${rest}" "${line}" at)
@@ -75,7 +75,7 @@ string(FIND "${err}" "Cannot load file at ${data}/characters.json. File does not
 if(missing EQUAL -1)
   message(FATAL_ERROR "a first start did not say that characters.json is missing:\n${err}")
 endif()
-expect_in_order("the first start"
+expect_lines_in_order("the first start"
   "scene 1 loaded"
   "Writing file for the first time!" "saved characters.json" "CHARACTERS DATA SAVED"
   "character bought Cowboy for 150"
@@ -101,7 +101,7 @@ expect_not("the first start" "Opened")
 # with the 50 credits left, which would not buy him.
 run_cavebound(--headless --frames 150 --data-dir "${data}"
   --input "0,0,0.5\;0,0,1@${cowboy}\;0,0,0.5@${button}\;0,0,0.5")
-expect_in_order("the next start" "loaded characters.json" "scene 1 loaded" "character selected Cowboy")
+expect_lines_in_order("the next start" "loaded characters.json" "scene 1 loaded" "character selected Cowboy")
 expect_not("the next start" "character bought")
 expect_not("the next start" "Cannot load file at ${data}/characters.json")
 message(STATUS "the cowboy bought, played and still open at the next start")
@@ -115,7 +115,7 @@ file(WRITE "${shop}/settings.json" "{\"TutorialDone\": 1, ${credits}}")
 run_cavebound(--headless --frames 420 --data-dir "${shop}"
   --input "0,0,0.5\;0,0,0.5@294,277\;0,0,0.5@${button}\;0,-1,0.6\;1,0,4\;0,1,0.15\;0,0,1"
   --keys "E,6.6\;E,6.8")
-expect_in_order("the contraband shop" "character selected Miner" "Writing file for the first time!"
+expect_lines_in_order("the contraband shop" "character selected Miner" "Writing file for the first time!"
   "saved weapons.json" "WEAPONS DATA SAVED" "weapon unlocked ClusterPistol for 10")
 string(REGEX MATCHALL "weapon unlocked" unlocks "${out}")
 list(LENGTH unlocks count)
@@ -123,4 +123,4 @@ if(NOT count EQUAL 1)
   message(FATAL_ERROR "the second press bought again (${count} unlocks):\n${out}")
 endif()
 run_cavebound(--headless --frames 30 --data-dir "${shop}")
-expect_in_order("the start after the unlock" "loaded weapons.json" "loaded weapons.json" "scene 1 loaded")
+expect_lines_in_order("the start after the unlock" "loaded weapons.json" "loaded weapons.json" "scene 1 loaded")

@@ -4,18 +4,6 @@
 # Enter goes on to the map of levels. Also the pad's buttons for the same steps.
 include("${CMAKE_CURRENT_LIST_DIR}/RunCavebound.cmake")
 
-function(expect_in_order)
-  set(from 0)
-  foreach(line ${ARGN})
-    string(SUBSTRING "${out}" ${from} -1 rest)
-    string(FIND "${rest}" "${line}" found)
-    if(found EQUAL -1)
-      message(FATAL_ERROR "expected '${line}' (in this order: ${ARGN}) in:\n${out}\n${err}")
-    endif()
-    math(EXPR from "${from} + ${found}")
-  endforeach()
-endfunction()
-
 # Presses are separated by '|' here, as ';' would split the list; the program takes ';'.
 # In the hub Confirm opens the first figure's panel (the miner's) and Confirm again selects him; the
 # held movement keys walk him below the figures' row to the way into the caves, where E starts the run.
