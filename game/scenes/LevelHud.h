@@ -32,6 +32,8 @@ struct LevelHudSettings {
     SceneSwitcher* Switcher = nullptr;  // the death panel's buttons
     // A boss level's boss: with one the interface shows its health bar; cave levels have none.
     BossDamageSource* Boss = nullptr;
+    // Slot 0 shows the pickaxe from the start (false: once the player takes it).
+    bool PickaxeShown = true;
 };
 
 // What a level's interface is made of, for the scene builder that links the rest of the level to it.

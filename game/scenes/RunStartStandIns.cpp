@@ -5,19 +5,11 @@
 #include "engine/ui/ButtonRowKeys.h"
 #include "game/scenes/InterfaceParts.h"
 #include "game/scenes/RunStarter.h"
-#include "game/scenes/TutorialStandIn.h"
 
 namespace game {
 
 namespace {
 const WidgetPlace ButtonPlace{{0.5f, 0}, {360, 84}, {0, 120}};
-}
-
-void AddTutorialStandIn(eng::GameObject& safePanel, SceneSwitcher& switcher) {
-    auto& tutorial = safePanel.AddComponent<TutorialStandIn>(TutorialStandIn::Settings{&switcher});
-    eng::Button& button = AddTranslatedButton(safePanel, "ContinueButton", "Continue", ButtonPlace);
-    button.OnClick.Add(&tutorial, &TutorialStandIn::Finish);
-    button.GetGameObject().AddComponent<eng::ButtonShortcut>(eng::ButtonShortcut::Settings{eng::Action::Confirm});
 }
 
 void AddStartRunButton(eng::GameObject& safePanel, SceneSwitcher& switcher) {

@@ -8,10 +8,8 @@ namespace game {
 
 class SceneSwitcher;
 
-// Stand-ins that make a run playable from the first start until the tutorial and the hub's panels
-// exist, on a scene's safe panel: the tutorial's continue button (the stand-in also leads on by
-// itself), and the hub's start-run button.
-void AddTutorialStandIn(eng::GameObject& safePanel, SceneSwitcher& switcher);
+// A stand-in that makes a run playable until the hub's panels exist, on a scene's safe panel: the
+// hub's start-run button.
 void AddStartRunButton(eng::GameObject& safePanel, SceneSwitcher& switcher);
 
 }  // namespace game

@@ -25,6 +25,7 @@ void CheckLevelScenes(const LevelsConfig& chain, const std::string& file);
 constexpr const char* ShopLayout = "levels/arenas/Shop";
 constexpr const char* BossArenaLayout = "levels/arenas/BossArena";
 constexpr const char* SecretRoomLayout = "levels/arenas/SecretRoom";
+constexpr const char* TutorialLayout = "levels/arenas/Tutorial";
 
 // A boss level: which boss it waits for, and whether its exit ends the game.
 struct BossLevel {
