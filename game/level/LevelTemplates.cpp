@@ -1,5 +1,7 @@
 #include "game/level/LevelTemplates.h"
 
+#include <iterator>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
@@ -7,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/frame/DelayDisabler.h"
 #include "game/enemies/EnemiesSummoner.h"
+#include "game/level/ExplosionObject.h"
 #include "game/level/LootDropper.h"
 #include "game/level/RandomStoneData.h"
 #include "game/level/SpritesRandomizer.h"
@@ -18,6 +21,28 @@ namespace game {
 
 namespace {
 constexpr float HitEffectTime = 0.3f;
+// The barrel's and crate's solid box: smaller than a cell, so that it stands clear of the walls.
+constexpr eng::Vector2 ExplosiveSize{0.7f, 0.75f};
+constexpr int ExplosiveOrder = 2;
+
+// A decoration is only a picture on the floor: nothing touches it.
+void RegisterDecoration(const char* name, const char* sprite) {
+    eng::Prefabs::Register(name, [name, sprite](eng::GameObject& root) {
+        root.Name = name;
+        root.AddComponent<eng::SpriteRenderer>(&eng::SpriteLibrary::Get(sprite), LevelTemplates::DecorationOrder);
+    });
+}
+
+void RegisterExplosive(const char* name, const char* sprite) {
+    eng::Prefabs::Register(name, [name, sprite](eng::GameObject& root) {
+        root.Name = name;
+        // An obstacle: bullets, the player and enemies meet it, and paths go round it.
+        root.SetLayer(eng::LayerMask::NameToLayer("Obstacle"));
+        root.AddComponent<eng::SpriteRenderer>(&eng::SpriteLibrary::Get(sprite), ExplosiveOrder);
+        root.AddComponent<eng::BoxCollider2D>(ExplosiveSize);
+        root.AddComponent<ExplosionObject>();
+    });
+}
 }  // namespace
 
 void BuildStone(eng::GameObject& root) {
@@ -51,6 +76,12 @@ void LevelTemplates::Register() {
         root.AddComponent<eng::SpriteRenderer>(eng::SpriteLibrary::Find("stone_chips"), EffectOrder);
         root.AddComponent<DelayDisabler>(HitEffectTime);
     });
+    const char* caveSprites[] = {"cave_mushrooms", "cave_bones", "cave_pebbles"};
+    const char* snowSprites[] = {"snow_drift", "snow_ice_shards", "snow_frozen_bones"};
+    for (size_t i = 0; i < std::size(CaveDecorations); ++i) RegisterDecoration(CaveDecorations[i], caveSprites[i]);
+    for (size_t i = 0; i < std::size(SnowDecorations); ++i) RegisterDecoration(SnowDecorations[i], snowSprites[i]);
+    RegisterExplosive(ExplosiveBarrel, "explosive_barrel");
+    RegisterExplosive(ExplosiveCrate, "explosive_crate");
 }
 
 }  // namespace game

@@ -9,15 +9,23 @@ constexpr const char* Stone = "Stone";
 // A stone that, when it breaks, either summons a few of the level's enemies or drops loot.
 constexpr const char* RandomStone = "RandomStone";
 constexpr const char* StoneHitEffect = "StoneHitEffect";
+// What lies about the rooms' floors, by location; the levels list them under _decorations.
+constexpr const char* CaveDecorations[] = {"CaveMushrooms", "CaveBones", "CavePebbles"};
+constexpr const char* SnowDecorations[] = {"SnowDrift", "SnowIceShards", "SnowFrozenBones"};
+// Set out among a level's floor traps: they blow up when a bullet hits them.
+constexpr const char* ExplosiveBarrel = "ExplosiveBarrel";
+constexpr const char* ExplosiveCrate = "ExplosiveCrate";
 
 // Sorting orders of the cave's layers.
 constexpr int FloorOrder = -100;
+constexpr int DecorationOrder = -90;
 constexpr int ShadowOrder = -50;
 constexpr int StoneOrder = 0;
 constexpr int CrystalOrder = 1;
 constexpr int EffectOrder = 30;
 
-// Registers the level's templates (stone, random stone, stone hit effect).
+// Registers the level's templates (stone, random stone, stone hit effect, decorations, the exploding
+// barrel and crate).
 void Register();
 }  // namespace LevelTemplates
 

@@ -14,6 +14,7 @@
 #include "game/frame/MapSounds.h"
 #include "game/enemies/EnemiesCounter.h"
 #include "game/level/EnemySpawner.h"
+#include "game/level/ExplosionObject.h"
 #include "game/level/FloorFill.h"
 #include "game/level/Stone.h"
 #include "game/level/TilesDrawer.h"
@@ -347,7 +348,9 @@ void MapGenerator::PlaceTraps() {
         const eng::Prefab& prefab = level->Traps()[spot.Request].Template;
         const eng::Vector2 at{static_cast<float>(spot.Cell.tileX), static_cast<float>(spot.Cell.tileY)};
         if (level->Traps()[spot.Request].On == TrapSurface::Floor) {
-            _traps.emplace_back(&container.Instantiate(prefab, at, eng::Vector3{}));
+            eng::GameObject& trap = container.Instantiate(prefab, at, eng::Vector3{});
+            if (auto* barrel = trap.GetComponent<ExplosionObject>()) barrel->SetExplosionsPool(_links.ExplosionsPool);
+            _traps.emplace_back(&trap);
             continue;
         }
         Stone* stone = StoneAt(spot.Cell.tileX, spot.Cell.tileY);

@@ -73,6 +73,8 @@ public:
         // Made in place of some breakable stones; which ones is fixed by the cave's seed.
         eng::Prefab RandomStonePrefab;
         EffectsPool* StoneEffectsPool = nullptr;
+        // Handed to the exploding barrels and crates the level sets out among its traps.
+        EffectsPool* ExplosionsPool = nullptr;
         MapSounds* Sounds = nullptr;  // default: the MapSounds on this object
         eng::Pathfinder* Pathfinder = nullptr;
         // Moved to the main room's centre: the player's root object and the hidden level exit.

@@ -124,6 +124,7 @@ CaveLevelObjects BuildCaveLevel(eng::Scene& scene) {
     links.StonePrefab = eng::Prefabs::Get(LevelTemplates::Stone);
     links.RandomStonePrefab = eng::Prefabs::Get(LevelTemplates::RandomStone);
     links.StoneEffectsPool = o.StoneEffects;
+    links.ExplosionsPool = o.Explosions;
     links.Sounds = o.Sounds;
     links.Pathfinder = o.Pathfinder;
     links.Player = o.PlayerStart;

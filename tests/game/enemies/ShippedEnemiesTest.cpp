@@ -12,6 +12,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/physics/LayerMask.h"
 #include "game/enemies/EnemyPrefabs.h"
+#include "game/level/LevelTemplates.h"
 #include "game/enemies/EnemyTemplate.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/weapons/WeaponPrefabs.h"
@@ -32,6 +33,7 @@ std::string KindName(game::EnemyKind kind) {
 TEST(ShippedEnemies, EveryCaveLevelListsItsOwnLocationsKindsWithCountsThatCanPlaceEnemies) {
     game::RegisterWeaponPrefabs();
     game::RegisterEnemyPrefabs();
+    game::LevelTemplates::Register();  // the decorations and barrels the levels name
     game::ValidateEnemyData();
     const auto& levels = game::LevelsConfig::Default().Levels();
     int caveLevels = 0;
