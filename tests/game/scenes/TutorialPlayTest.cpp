@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/loc/Localization.h"
 #include "engine/loc/LocalizedText.h"
+#include "engine/store/DataFolder.h"
 #include "engine/store/SettingsStore.h"
 #include "game/enemies/Enemy.h"
 #include "game/frame/BuildIndex.h"
@@ -42,7 +43,10 @@ TEST_F(TutorialPlayTest, AFirstStartPlaysTheWholeTutorialByInputAndTheNextStartG
     testsupport::LogCapture log;
     bool storedBeforeTheHub = false;
     Connection loaded = SceneManager::Instance().SceneLoaded.Add([&](int index) {
-        if (index == game::BuildIndex::MainMenu) storedBeforeTheHub = SettingsStore::GetInt("TutorialDone") == 1;
+        if (index != game::BuildIndex::MainMenu) return;
+        // On disk, not only in memory: a program stopped in the hub has passed the tutorial.
+        auto file = DataFolder::ReadAll("settings.json");
+        storedBeforeTheHub = file && file->find("\"TutorialDone\": 1") != std::string::npos;
     });
     SceneManager::Instance().LoadSceneNow(game::BuildIndex::Start);
     RunFrames(1);
