@@ -52,6 +52,27 @@ Vector2 CameraRig::Shake(float dt) {
     return offset;
 }
 
+void CameraRig::SetKeepInView(Transform* target, Rect viewport) {
+    _keepTarget = target ? &target->GetGameObject() : nullptr;
+    _keepViewport = viewport;
+}
+
+Vector2 CameraRig::KeptInView(Vector2 position, float size) const {
+    GameObject* target = _keepTarget.Get();
+    if (!target) return position;
+    const Vector2 t = target->GetTransform().Position();
+    const float halfH = size, halfW = size * _aspect;
+    // The target at viewport fraction f sits at centre + (2f - 1) * half; solve for the centre's range.
+    auto keep = [](float centre, float point, float half, float lo, float hi) {
+        if (hi <= lo) return centre;
+        float least = point - (2 * hi - 1) * half;  // the centre below this puts the point past `hi`
+        float most = point - (2 * lo - 1) * half;
+        return std::clamp(centre, least, most);
+    };
+    const Rect& r = _keepViewport;
+    return {keep(position.x, t.x, halfW, r.x, r.x + r.width), keep(position.y, t.y, halfH, r.y, r.y + r.height)};
+}
+
 void CameraRig::OnCameraRig() {
     float dt = Time::DeltaTime();
     std::erase_if(_cameras, [](const Ref<VirtualCamera>& c) { return !c; });
@@ -89,7 +110,7 @@ void CameraRig::OnCameraRig() {
             position = Vector2::Lerp(_blendFromPosition, position, t);
             size = Mathf::Lerp(_blendFromSize, size, t);
         }
-        _view.Position = position;
+        _view.Position = KeptInView(position, size);
         _view.OrthographicSize = size;
         _hasView = true;
     }

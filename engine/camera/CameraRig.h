@@ -33,6 +33,17 @@ public:
     void AddImpulse(const Impulse& impulse);
     int RunningImpulses() const { return static_cast<int>(_impulses.size()); }
 
+    // Keeps a target clear of what the screen covers: after the live camera and any blend, the view
+    // moves the least it must so that the target's position lies within `viewport` (fractions of the
+    // view, (0, 0) bottom left). A null target keeps nothing; an empty frame keeps nothing along its
+    // empty axis.
+    void SetKeepInView(Transform* target, Rect viewport);
+    // Width over height of the screen the view fills (the renderer sets it each frame).
+    void SetAspect(float aspect) {
+        if (aspect > 0) _aspect = aspect;
+    }
+    float Aspect() const { return _aspect; }
+
     // Recomputes the view now (the loop calls it after LateUpdate).
     void OnCameraRig() override;
     void OnSceneClosing() override { _cameras.clear(); }
@@ -44,6 +55,7 @@ private:
     unsigned long NextOrder() { return ++_order; }
     VirtualCamera* PickLive() const;
     Vector2 Shake(float dt);
+    Vector2 KeptInView(Vector2 position, float size) const;
 
     struct RunningImpulse {
         Impulse impulse;
@@ -64,6 +76,9 @@ private:
     float _defaultBlend = 0.5f;
     std::vector<RunningImpulse> _impulses;
     unsigned long _order = 0;
+    Ref<GameObject> _keepTarget;
+    Rect _keepViewport{0, 0, 1, 1};
+    float _aspect = 16.0f / 9.0f;
 };
 
 }  // namespace eng

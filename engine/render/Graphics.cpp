@@ -60,6 +60,9 @@ void Graphics::RenderFrame() {
     }
     RenderBackend& b = *_backend;
     Screen::SetSize(b.Width(), b.Height());
+    if (Scene* scene = SceneManager::Instance().ActiveScene())
+        if (auto* rig = scene->TryGetSystem<CameraRig>(); rig && b.Height() > 0)
+            rig->SetAspect(static_cast<float>(b.Width()) / static_cast<float>(b.Height()));
     if (!Collecting()) {
         b.BeginFrame(CurrentView().Background);
         b.EndFrame();

@@ -109,12 +109,22 @@ void Text::Populate(const UiDrawContext& ctx) const {
     int a = static_cast<int>(Alignment);
     int row = a / 3, col = a % 3;
     float y = row == 0 ? top : row == 1 ? (top + bottom + block) * 0.5f : bottom + block;
+    // The rim is the line drawn in eight directions around it first, the line itself over them.
+    const float rim = OutlineWidth > 0 ? std::max(1.0f, std::round(OutlineWidth * scale)) : 0;
+    Color rimColor = OutlineColor;
+    rimColor.a *= c.a;
+    constexpr Vector2 around[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-0.7f, -0.7f}, {0.7f, -0.7f}, {-0.7f, 0.7f}, {0.7f, 0.7f}};
     for (auto& line : lines) {
         y -= lineH;
         if (line.empty()) continue;
         float w = Width(line, px);
         float x = col == 0 ? left : col == 1 ? (left + right - w) * 0.5f : right - w;
-        ctx.List.AddText(ctx.SortingOrder, ctx.Creation, line, px, {std::round(x), std::round(y)}, c);
+        Vector2 at{std::round(x), std::round(y)};
+        if (rim > 0)
+            for (Vector2 d : around)
+                ctx.List.AddText(ctx.SortingOrder, ctx.Creation, line, px,
+                                 {at.x + std::round(d.x * rim), at.y + std::round(d.y * rim)}, rimColor);
+        ctx.List.AddText(ctx.SortingOrder, ctx.Creation, line, px, at, c);
     }
 }
 

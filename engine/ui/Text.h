@@ -30,6 +30,10 @@ public:
     TextAnchor Alignment = TextAnchor::MiddleCenter;
     bool WordWrap = true;
     float LineSpacing = 1;
+    // A dark rim round every letter, so that the text reads over any background; a width of 0 (canvas
+    // units) draws none. Its alpha follows the text's.
+    float OutlineWidth = 0;
+    Color OutlineColor{0, 0, 0, 0.85f};
 
     // Lines of the text at a pixel size within a width in pixels (no limit when the width is 0 or less).
     std::vector<std::string> LayoutLines(float pixelSize, float maxWidth) const;

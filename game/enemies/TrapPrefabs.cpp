@@ -24,7 +24,7 @@ namespace {
 constexpr const char* TrapsFolder = "enemies/traps";
 constexpr int PlateOrder = -45;   // on the floor, over its shadows, under everything that walks
 constexpr int TurretOrder = 3;    // over the stone it sits in
-constexpr int TurretHitEffects = 3;
+constexpr int TurretHitEffects = 4;
 // Only the player touches this layer.
 constexpr const char* HitLayer = "EnemyWeapon";
 

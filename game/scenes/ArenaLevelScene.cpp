@@ -82,6 +82,7 @@ ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const ArenaLevelSettings& s
 
     LevelHudSettings hud{o.Switcher};
     hud.PickaxeShown = settings.Armed;
+    hud.ShowEnemiesLeft = settings.HasEnemies;
     o.Hud = BuildLevelHud(scene, hud);
 
     PlayerBuildSettings player;

@@ -46,7 +46,8 @@ namespace game {
 
 namespace {
 
-constexpr int StoneEffectsCount = 10;
+// A blast breaks the whole rock face in its reach at once: the busiest fights measured 9 chips out.
+constexpr int StoneEffectsCount = 16;
 // Ten enemies hit at once.
 constexpr int BloodEffectsCount = 20;
 constexpr int EnemyBulletHitsCount = 20;

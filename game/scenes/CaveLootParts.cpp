@@ -20,6 +20,7 @@ namespace {
 constexpr int SpeechSortingOrder = 8;  // over the enemies' health bars, under the level's panels
 constexpr float StartZoneRadius = 2.5f;
 constexpr eng::Color SpeechColor{1, 0.97f, 0.85f, 1};
+constexpr float SpeechOutline = 2.5f;
 }  // namespace
 
 DialogZone& AddCaveStartDialog(eng::Scene& scene, MapGenerator& map) {
@@ -29,6 +30,8 @@ DialogZone& AddCaveStartDialog(eng::Scene& scene, MapGenerator& map) {
     eng::RectTransform::AddAnchored(bubbleObject, {0.5f, 0.5f}, {900, 90}, {0, 130});
     auto& bubble = bubbleObject.AddComponent<eng::Text>("", 34, eng::TextAnchor::MiddleCenter);
     bubble.SetColor(SpeechColor);
+    // The floor's palette changes from level to level (pale snow included): a dark rim reads on all.
+    bubble.OutlineWidth = SpeechOutline;
 
     auto& zoneObject = scene.CreateObject("CaveStartDialogZone");
     zoneObject.SetLayer(eng::LayerMask::NameToLayer("Interactible"));

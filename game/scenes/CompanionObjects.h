@@ -24,9 +24,11 @@ struct CompanionObjects {
     EffectsPool* BulletHits = nullptr;
 };
 
-// What the companions' pools hold: a second of the stranger's volleys and of the droid's shots in
-// flight, and the hits of one volley landing together.
-constexpr int CompanionBulletsCount = 48;
+// What the companions' pools hold, from the most the busiest fights measured (the pool-peak test): one
+// call of the stranger put 55 bullets in the air at once with the droid's; a call that comes just
+// after she left meets her last bullets still flying, so the pool holds two calls' worth with a margin.
+// The hits of one volley landing together measured 12.
+constexpr int CompanionBulletsCount = 120;
 constexpr int CompanionBulletHitsCount = 16;
 
 // Adds the companions as the data in assets/skills/companions and assets/skills/fields describes

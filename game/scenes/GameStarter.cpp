@@ -18,12 +18,20 @@ namespace {
 
 // Started straight at a level scene (development), the run's level may belong to another scene: take
 // the first level of the chain that this scene plays, so the scene shows its own look and music.
-// Returns whether the scene plays a level of the chain.
+// A level's secret room is reached after its entrance has counted the level up, so such a start stands
+// on the level after the first one whose secret room this is. Returns whether the scene plays a level
+// of the chain or one's secret room.
 bool MatchLevelToScene(LevelsConfig& levels, int buildIndex) {
     if (auto* current = levels.TryCurrentLevelSettings(); current && current->LevelBuildId() == buildIndex) return true;
-    for (size_t i = 0; i < levels.Levels().size(); ++i)
-        if (levels.Levels()[i]->LevelBuildId() == buildIndex) {
+    const auto& chain = levels.Levels();
+    for (size_t i = 0; i < chain.size(); ++i)
+        if (chain[i]->LevelBuildId() == buildIndex) {
             levels.CurrentLevel = static_cast<int>(i);
+            return true;
+        }
+    for (size_t i = 0; i + 1 < chain.size(); ++i)
+        if (chain[i]->HasSecretRoom() && chain[i]->SecretRoomId() == buildIndex) {
+            levels.CurrentLevel = static_cast<int>(i + 1);
             return true;
         }
     return false;

@@ -34,7 +34,7 @@ constexpr Color SlotColor{0.05f, 0.05f, 0.07f, 0.7f};
 constexpr Color SlotLabelColor{0.96f, 0.94f, 0.88f, 1};
 constexpr Color KeyHintColor{0.96f, 0.94f, 0.88f, 0.55f};
 constexpr float JoystickRadius = 90;
-constexpr Color JoystickBaseColor{0.05f, 0.05f, 0.07f, 0.45f};
+constexpr Color JoystickBaseColor{0.96f, 0.94f, 0.88f, 0.22f};
 constexpr Color JoystickKnobColor{0.96f, 0.94f, 0.88f, 0.75f};
 
 GameObject& Widget(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position,
@@ -112,10 +112,10 @@ OnScreenJoystick& AddMovementJoystick(GameObject& safePanel) {
     auto& view = scene.CreateObject("MovementJoystickView", &safePanel.GetTransform());
     RectTransform::AddStretched(view);
     // Neither part takes presses: the stick needs every press the buttons leave.
-    auto& base = scene.CreateObject("Base", &view.GetTransform());
+    auto& base = scene.CreateObject("JoystickBase", &view.GetTransform());
     auto& baseRect = RectTransform::AddAnchored(base, {0, 0}, {2 * JoystickRadius, 2 * JoystickRadius});
     base.AddComponent<Image>(SpriteLibrary::Find("circle"), JoystickBaseColor).RaycastTarget = false;
-    auto& knob = scene.CreateObject("Knob", &base.GetTransform());
+    auto& knob = scene.CreateObject("JoystickKnob", &base.GetTransform());
     auto& knobRect = RectTransform::AddAnchored(knob, {0.5f, 0.5f}, {JoystickRadius, JoystickRadius});
     knob.AddComponent<Image>(SpriteLibrary::Find("circle"), JoystickKnobColor).RaycastTarget = false;
     view.AddComponent<JoystickView>(stick, baseRect, knobRect);

@@ -366,7 +366,7 @@ LevelHudObjects BuildLevelHud(eng::Scene& scene, const LevelHudSettings& setting
     hud.Money = &NumberRow<MoneyPanel>(stats, "MoneyPanel", "loot_coin", -60);
     hud.Bullets = &NumberRow<BulletsPanel>(stats, "BulletsPanel", "loot_ammo", -104);
 
-    hud.EnemiesLeft = &BuildEnemiesLeft(safe);
+    if (settings.ShowEnemiesLeft) hud.EnemiesLeft = &BuildEnemiesLeft(safe);
     if (settings.Boss) hud.BossBar = &BuildBossBar(safe, settings.Boss);
     hud.CreditsPanel = &AddCreditsFloatingPanel(safe);
     hud.Inventory = &AddInventoryPanel(safe, settings.PickaxeShown);

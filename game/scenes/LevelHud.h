@@ -34,6 +34,8 @@ struct LevelHudSettings {
     BossDamageSource* Boss = nullptr;
     // Slot 0 shows the pickaxe from the start (false: once the player takes it).
     bool PickaxeShown = true;
+    // A level without enemies (the shop, a secret room) shows no count of them.
+    bool ShowEnemiesLeft = true;
 };
 
 // What a level's interface is made of, for the scene builder that links the rest of the level to it.
@@ -45,7 +47,7 @@ struct LevelHudObjects {
     BulletsPanel* Bullets = nullptr;
     MoneyPanel* Money = nullptr;
     CreditsFloatingPanel* CreditsPanel = nullptr;  // for the player's money, which shows it
-    EnemiesCounterPanel* EnemiesLeft = nullptr;
+    EnemiesCounterPanel* EnemiesLeft = nullptr;  // null where the level shows none
     BossUI* BossBar = nullptr;  // null without a boss
     AbilityButton* Ability = nullptr;
     InteractButton* Interact = nullptr;

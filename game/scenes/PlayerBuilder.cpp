@@ -10,6 +10,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/camera/CameraRig.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -68,7 +69,22 @@ eng::GameObject& Child(eng::GameObject& parent, const std::string& name, eng::Ve
 
 void SetLayer(eng::GameObject& object, const char* layer) { object.SetLayer(eng::LayerMask::NameToLayer(layer)); }
 
+// Where the character's feet may stand in the view (fractions from the bottom left): below the top
+// panels with room for its head, above the buttons, off the sides.
+constexpr eng::Rect PlayerViewFrame{0.1f, 0.22f, 0.8f, 0.42f};
+
 }  // namespace
+
+eng::Rigidbody2D& AddPlayerBody(eng::GameObject& root) {
+    using namespace eng;
+    auto& body2d = root.AddComponent<Rigidbody2D>();
+    body2d.SetFreezeRotation(true);
+    // Round and without friction: pushed against a wall the body keeps the part of its velocity along
+    // the wall, so it slides along walls and round the corners of stones and crystals instead of
+    // sticking to them; in the open nothing changes.
+    root.AddComponent<CircleCollider2D>(PlayerBodyRadius, Vector2{0, 0.2f}).SetFriction(0);
+    return body2d;
+}
 
 PlayerObjects BuildPlayer(eng::Scene& scene, const PlayerBuildSettings& settings) {
     using namespace eng;
@@ -91,9 +107,7 @@ PlayerObjects BuildPlayer(eng::Scene& scene, const PlayerBuildSettings& settings
     auto& root = settings.Root ? *settings.Root : scene.CreateObject("Player");
     p.Root = &root;
     SetLayer(root, "Player");
-    auto& body2d = root.AddComponent<Rigidbody2D>();
-    body2d.SetFreezeRotation(true);
-    root.AddComponent<CircleCollider2D>(0.3f, Vector2{0, 0.2f});
+    AddPlayerBody(root);
     root.AddComponent<AudioSource>();
     EntityAudio::Settings sounds;
     sounds.HitClips = {Clip("player_hit"), Clip("player_hit_2")};
@@ -101,6 +115,9 @@ PlayerObjects BuildPlayer(eng::Scene& scene, const PlayerBuildSettings& settings
     sounds.StepSounds = {Clip("step"), Clip("step_2")};
     root.AddComponent<EntityAudio>(std::move(sounds));
     followCamera.SetFollow(&root.GetTransform());
+    // Whichever camera shows, the character stays clear of the panels along the top and the buttons
+    // at the bottom.
+    scene.System<CameraRig>().SetKeepInView(&root.GetTransform(), PlayerViewFrame);
     followCamera.SetFollowOffset(ChestHeight);
 
     auto& body = Child(root, "Body");

@@ -6,6 +6,7 @@
 
 namespace eng {
 class GameObject;
+class Rigidbody2D;
 class Scene;
 class Vignette;
 }  // namespace eng
@@ -68,6 +69,12 @@ struct PlayerBuildSettings {
     // The counter that floats up when a credit is picked up; null: none.
     CreditsFloatingPanel* FloatingCredits = nullptr;
 };
+
+constexpr float PlayerBodyRadius = 0.3f;
+
+// The character's physical body on `root`: a rigid body that does not turn and a round collider that
+// slides along walls (the movement sets its velocity every physics step).
+eng::Rigidbody2D& AddPlayerBody(eng::GameObject& root);
 
 // Adds the player of a level scene: the character with its movement, hit points, money, inventory,
 // weapon holder and sensors; the arrow to the exit; the three cameras and their director; the hit

@@ -13,7 +13,7 @@ namespace game {
 // The entrance has already counted the level, so the room shows the look of the level that follows,
 // which the chain keeps in the same location.
 void BuildSecretRoomScene(eng::Scene& scene) {
-    ArenaLevelObjects arena = BuildArenaLevel(scene, {SecretRoomLayout});
+    ArenaLevelObjects arena = BuildArenaLevel(scene, {SecretRoomLayout, false, false});
     SecretLevelExit& exit = AddSecretLevelExit(scene, {arena.Switcher}, Arena::WorldPoint(arena.Layout->ExitPoints.front()));
     SecretExitRandomizer::Settings randomizer;
     auto& points = scene.CreateObject("EscapePoints");

@@ -11,7 +11,7 @@
 namespace game {
 
 void BuildShopLevelScene(eng::Scene& scene) {
-    ArenaLevelObjects arena = BuildArenaLevel(scene, {ShopLayout});
+    ArenaLevelObjects arena = BuildArenaLevel(scene, {ShopLayout, false, false});
     AddShopTransition(scene, {arena.Levels, arena.Switcher}, Arena::WorldPoint(arena.Layout->ExitPoints.front()));
     AddMerchant(scene, eng::Assets::Get<MerchantStock>(MerchantStock::DefaultAsset));
 }

@@ -27,6 +27,10 @@ constexpr float StandSize = 0.9f;
 // Prices over the level, under its interface.
 constexpr int PriceSortingOrder = 5;
 constexpr int MerchantSortingOrder = 19;  // as the enemies, under the player
+// The price shows while the player stands at the item: high enough over the stand to clear the
+// character's head.
+constexpr eng::Vector2 PriceOffset{0, 1.6f};
+constexpr float PriceOutline = 2;
 }  // namespace
 
 void BuildStoreItem(eng::GameObject& root, const StoreItemTemplate& item) {
@@ -44,8 +48,9 @@ void BuildStoreItem(eng::GameObject& root, const StoreItemTemplate& item) {
     auto& rect = eng::RectTransform::AddAnchored(price, {0, 0}, {90, 40});
     auto& text = price.AddComponent<eng::Text>("", 30, eng::TextAnchor::MiddleCenter);
     text.SetColor({1, 0.85f, 0.3f, 1});
+    text.OutlineWidth = PriceOutline;
     text.RaycastTarget = false;
-    canvas.AddComponent<WorldPointLabel>(WorldPointLabel::Settings{&rect});
+    canvas.AddComponent<WorldPointLabel>(WorldPointLabel::Settings{&rect, PriceOffset});
     price.SetActive(false);
 
     StoreItem::Settings settings;

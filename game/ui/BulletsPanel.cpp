@@ -15,8 +15,9 @@ void BulletsPanel::Construct(Inventory* inventory) {
 void BulletsPanel::OnWeaponChange() {
     StopFollowingGun();
     Weapon* weapon = _inventory ? _inventory->CurrentWeapon() : nullptr;
-    Gun* gun = _inventory && _inventory->CurrentWeaponIndex() != 0 && weapon ? weapon->GetGun() : nullptr;
-    // The pickaxe, or a weapon without a gun, shoots nothing.
+    const bool ranged = weapon && weapon->WeaponType() == WeaponType::Range;
+    Gun* gun = _inventory && _inventory->CurrentWeaponIndex() != 0 && ranged ? weapon->GetGun() : nullptr;
+    // The pickaxe, or a melee weapon (whose gun holds no bullets), shoots nothing.
     if (!gun) {
         if (_settings.BulletsText) _settings.BulletsText->SetText(NoBulletsText);
         return;

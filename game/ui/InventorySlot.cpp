@@ -31,11 +31,21 @@ void InventorySlot::SetWeapon(Weapon* weapon) {
         icon->SetSprite(weapon ? weapon->Icon() : nullptr);
         icon->GetGameObject().SetActive(weapon && weapon->Icon());
     }
-    if (_settings.ShotCostText) {
-        Gun* gun = weapon ? weapon->GetGun() : nullptr;
-        if (gun) UpdateBulletsText(gun->BulletsLeft(), gun->MaxBullets());
-    }
+    FollowGun(weapon);
     _isEmpty = false;
+}
+
+void InventorySlot::FollowGun(Weapon* weapon) {
+    _bulletsLeftChanged.Remove();
+    if (!_settings.ShotCostText) return;
+    // Only ranged weapons count bullets; a melee weapon's gun holds none ("0/0" would be no news).
+    Gun* gun = weapon && weapon->WeaponType() == WeaponType::Range ? weapon->GetGun() : nullptr;
+    if (!gun) {
+        _settings.ShotCostText->SetText("");
+        return;
+    }
+    _bulletsLeftChanged = gun->BulletsLeftChanged.Add(this, &InventorySlot::UpdateBulletsText);
+    UpdateBulletsText(gun->BulletsLeft(), gun->MaxBullets());
 }
 
 void InventorySlot::UpdateBulletsText(int bulletsLeft, int maxBullets) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
 namespace eng {
@@ -14,8 +15,9 @@ namespace game {
 
 class Weapon;
 
-// One weapon button of the inventory panel: the weapon's icon and, on gun slots, the bullets the gun
-// had when it was put in. The selected slot stands a little larger than the others.
+// One weapon button of the inventory panel: the weapon's icon and, on gun slots, the bullets its gun
+// has now (the label follows every shot, reload and pickup); a melee weapon shoots nothing and shows
+// no count. The selected slot stands a little larger than the others.
 class InventorySlot : public eng::Component {
 public:
     static constexpr float SelectedScale = 1.1f;
@@ -41,7 +43,10 @@ protected:
     void Start() override;
 
 private:
+    void FollowGun(Weapon* weapon);
+
     Settings _settings;
+    eng::Connection _bulletsLeftChanged;
     eng::Ref<eng::RectTransform> _buttonRect;
     eng::Ref<Weapon> _weapon;
     eng::Ref<eng::Tween> _scale;

@@ -164,10 +164,8 @@ eng::GameObject* GunFieldOfView::GetNearestTarget(const std::vector<eng::Collide
 }
 
 void GunFieldOfView::NoTarget() {
-    if (_useCrosshair && _crosshair) {
-        _crosshair->GetGameObject().SetActive(false);
-        eng::Log::Info(NoTargetMessage);
-    }
+    // Only the crosshair goes; losing a target is too common a thing for the log.
+    if (_useCrosshair && _crosshair) _crosshair->GetGameObject().SetActive(false);
     _target.Reset();
     _isTargetDetected = false;
     TargetHidden.Raise();

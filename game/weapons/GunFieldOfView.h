@@ -40,8 +40,6 @@ public:
         bool Companion = false;
     };
 
-    static constexpr const char* NoTargetMessage = "NO TARGET";
-
     GunFieldOfView() : GunFieldOfView(Settings{}) {}
     explicit GunFieldOfView(Settings settings);
 

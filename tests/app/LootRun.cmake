@@ -87,10 +87,10 @@ if(ammo LESS 1)
 endif()
 message(STATUS "with the pistol: ${ammo} ammunition boxes taken")
 
-# The long walk with the pickaxe, which mines its way along. The cave of seed 19, with its scouts,
-# goblins and spike plates, gives it coins and hearts to take as well as crystals.
+# The long walk with the pickaxe, which mines its way along and slides along the walls it does not
+# mine. The cave of seed 17 gives it coins and hearts to take as well as crystals.
 use_unarmed_miner()
-run_cavebound(--headless --scene 2 --seed 19 --frames 12000 --input "${steps}" --keys "1,0.25" --data-dir "${WORK}/unarmed")
+run_cavebound(--headless --scene 2 --seed 17 --frames 12000 --input "${steps}" --keys "1,0.25" --data-dir "${WORK}/unarmed")
 read_loot("with the pickaxe")
 count_takes("took money 1" coins)
 count_takes("took heal 1" hearts)

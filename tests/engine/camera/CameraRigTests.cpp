@@ -223,3 +223,36 @@ TEST(CameraViewTest, ViewportMappingRoundTrips) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CameraRigTest, AKeptTargetStaysInsideItsFrameWhereverTheLiveCameraLooks) {
+    rig().SetDefaultBlend(0);
+    rig().SetAspect(2);  // a view of 20 x 10 around its centre
+    auto& player = clock.Scene().CreateObject("player");
+    auto& camera = Camera("camera", 10, {0, 0});
+    rig().SetKeepInView(&player.GetTransform(), Rect{0.1f, 0.2f, 0.8f, 0.5f});
+    struct Case {
+        Vector2 camera, player, view;
+    } cases[] = {
+        {{0, 0}, {0, 0}, {0, 0}},      // in the middle: nothing moves
+        {{0, 0}, {0, 1.9f}, {0, 0}},   // just inside the top edge (0.7 of 10 up from -5: 2)
+        {{0, 0}, {0, 4}, {0, 2}},      // under the top band: the view rises with it
+        {{0, 0}, {0, -4}, {0, -1}},    // the bottom edge at 0.2: -3
+        {{0, 0}, {9.5f, 0}, {1.5f, 0}},  // the side edge at 0.9: +8
+        {{3, 3}, {-8, -6}, {0, -3}},   // both axes at once
+    };
+    for (const Case& c : cases) {
+        camera.GetTransform().SetPosition(c.camera);
+        player.GetTransform().SetPosition(c.player);
+        camera.SnapToTarget();
+        clock.Frames(1);
+        EXPECT_NEAR(rig().View().Position.x, c.view.x, 1e-4f) << c.player.x << "," << c.player.y;
+        EXPECT_NEAR(rig().View().Position.y, c.view.y, 1e-4f) << c.player.x << "," << c.player.y;
+    }
+    rig().SetKeepInView(nullptr, {});
+    clock.Frames(1);
+    EXPECT_EQ(rig().View().Position, (Vector2{3, 3}));
+}
+
+}  // namespace

@@ -1,5 +1,8 @@
 #include "UiFixture.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -103,6 +106,31 @@ TEST_F(WidgetDraw, TextLinesAlignInTheirRectangle) {
     EXPECT_FLOAT_EQ(records[1].Bounds.y, 100);
     EXPECT_FLOAT_EQ(records[0].Bounds.y, 124);
     EXPECT_FLOAT_EQ(records[1].Bounds.x + records[1].Bounds.width, 500);
+}
+
+TEST_F(WidgetDraw, AnOutlinedTextDrawsItsRimUnderEachLine) {
+    Text* text = nullptr;
+    Build([&](Scene& s) {
+        auto& canvas = s.CreateObject("canvas");
+        canvas.AddComponent<Canvas>();
+        text = &Widget(s, canvas.GetTransform(), "label", {100, 100}, {400, 200}).AddComponent<Text>("hey", 20);
+        text->SetColor({1, 1, 0.8f, 0.5f});
+        text->OutlineWidth = 2;
+    });
+    auto records = Frame();
+    ASSERT_EQ(records.size(), 9u) << "eight rims and the line";
+    const NullBackend::Record& line = records.back();
+    EXPECT_EQ(line.Tint, (Color{1, 1, 0.8f, 0.5f}));
+    float furthest = 0;
+    for (size_t i = 0; i + 1 < records.size(); ++i) {
+        EXPECT_EQ(records[i].Text, "hey");
+        EXPECT_FLOAT_EQ(records[i].Tint.r, 0);
+        EXPECT_NEAR(records[i].Tint.a, 0.85f * 0.5f, 1e-5f) << "the rim fades with the text";
+        furthest = std::max({furthest, std::fabs(records[i].Bounds.x - line.Bounds.x), std::fabs(records[i].Bounds.y - line.Bounds.y)});
+    }
+    EXPECT_FLOAT_EQ(furthest, 2);
+    text->OutlineWidth = 0;
+    EXPECT_EQ(Frame().size(), 1u);
 }
 
 TEST_F(WidgetDraw, WrappingBreaksBetweenWordsAndCountsLettersNotBytes) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <type_traits>
+#include <set>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +31,18 @@
 #include "game/weapons/WeaponPrefabs.h"
 #include "game/weapons/WeaponTemplate.h"
 #include "support/GameTestSupport.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/enemies/Enemy.h"
+#include "game/frame/LootPool.h"
+#include "game/player/Inventory.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerHealth.h"
+#include "game/skills/Bonus.h"
+#include "game/weapons/Gun.h"
+#include "game/weapons/Weapon.h"
+#include "game/enemies/CaveSceneFixture.h"
+#include "support/game/Pilot.h"
 
 // Pools never grow, so each is sized for the most its users can hold out at the same moment. Each
 // case below is one pool with its size as the game builds it and every user that shares it, each
@@ -283,6 +298,193 @@ TEST_F(PoolPeaks, TheCavePoolsHoldTheirUsersPeak) {
         EXPECT_GT(p.peak, 0) << p.pool;
         EXPECT_GE(static_cast<int>(pool->size()), p.peak) << p.pool << ": " << p.users;
     }
+}
+
+// --- Measured peaks ---
+//
+// Every pool keeps its high-water mark (the most of its objects out at once) and counts the requests
+// it refused. Long fights in the real cave scenes, with the busiest cards and guns, drive the pools
+// harder than a level normally does; each pool's shipped size must hold the most any fight measured,
+// with a margin, and no pool may refuse anything. To add a pool, add its row to MeasuredPools (a pool
+// of the fights' scenes that no row names fails the test); to add a fight (another scene, another
+// level, another loadout), add it to Fights.
+
+// A pool as its scene names it: its kind and its object's name.
+struct PoolRow {
+    const char* Kind;  // "BulletsPool", "EffectsPool" or "LootPool"
+    const char* Object;
+    const char* Users;
+};
+
+const PoolRow MeasuredPools[] = {
+    {"BulletsPool", "PlayerBullets", "the player's guns, their double shots and split fragments"},
+    {"EffectsPool", "PlayerBulletHits", "the player's bullets landing"},
+    {"BulletsPool", "CompanionBullets", "the droid's shots and the stranger's volleys"},
+    {"EffectsPool", "CompanionBulletHits", "the companions' bullets landing"},
+    {"BulletsPool", "EnemyBullets", "every enemy gun, pattern and spell"},
+    {"EffectsPool", "EnemyBulletHits", "enemy bullets landing"},
+    {"EffectsPool", "BloodEffectsPool", "enemies hit"},
+    {"EffectsPool", "StoneEffectsPool", "stones breaking, a blast's whole rock face at once"},
+    {"EffectsPool", "ExplosionsPool", "exploding bullets and barrels"},
+    {"LootPool", "LootPool", "drops, crystals, random stones and the ammunition points"},
+    {"BulletsPool", "Bullets", "one wall turret's shots"},
+    {"EffectsPool", "Bullets", "one wall turret's hits"},
+};
+
+// What a pool must hold above the most it was seen to need: a quarter more, and at least two.
+int WithMargin(int peak) { return peak + std::max(2, (peak + 3) / 4); }
+
+struct Fight {
+    const char* What;
+    const char* Level;  // the chain's level, by its file
+    uint64_t Seed;
+    const char* Gun;
+};
+
+// Every card that adds bullets, hits, blasts or drops.
+const char* const BusiestCards[] = {"SpawnDroidBuff",   "MysteriousStrangerBuff", "KnfiesFieldBuff",
+                                    "ShieldsFieldBuff", "ExplosionBulletsBuff",   "CowboyBuff",
+                                    "FrozenBulletsBuff", "ScavengerBuff",         "EnchantedPickaxeBuff"};
+
+const Fight Fights[] = {
+    {"the shotgun in the fullest cave", "levels/Cave8", 5, "Shotgun"},
+    {"the cluster pistol's splits in a cave", "levels/Cave7", 3, "ClusterPistol"},
+    {"the shotgun in the fullest snow cave", "levels/Cave12", 7, "Shotgun"},
+    {"the pistol in a snow cave", "levels/Cave11", 2, "Pistol"},
+    {"the shotgun in another full cave", "levels/Cave8", 11, "Shotgun"},
+    {"the cluster pistol's splits in a snow cave", "levels/Cave10", 4, "ClusterPistol"},
+};
+
+struct Measured {
+    int Size = 0;
+    int Peak = 0;
+    int Refused = 0;
+    std::string PeakIn;
+};
+
+class PoolFights : public enemytest::CaveScene {
+protected:
+    std::map<std::string, Measured> measured;  // by "Kind Object"
+
+    template <class P>
+    void Read(const char* kind, const std::string& fight) {
+        for (P* pool : scene->FindObjectsOfType<P>(true)) {
+            Measured& m = measured[std::string(kind) + " " + pool->GetGameObject().Name];
+            const int size = static_cast<int>(pool->Pool().size());
+            if (m.Size == 0 || size < m.Size) m.Size = size;
+            int refused = pool->Use().Refused();
+            if constexpr (std::is_same_v<P, game::LootPool>) refused += pool->Retired();
+            m.Refused += refused;
+            if (pool->Use().Peak() > m.Peak) m.Peak = pool->Use().Peak(), m.PeakIn = fight;
+        }
+    }
+
+    // As a player who does not die of it would: closes in on the nearest enemy until none is left,
+    // the gun topped up whenever it runs low, then stays a while for the drops to settle.
+    void Play(const Fight& f, bool withCards = true) {
+        ResetWorld();
+        eng::Input::Reset();
+        runData.SetPlayerData(eng::Assets::Get<game::PlayerData>("characters/Miner"));
+        runData.ActiveBonuses.clear();
+        for (const char* card : BusiestCards)
+            if (withCards) runData.ActiveBonuses.push_back(&eng::Assets::Get<game::Bonus>(std::string("skills/bonuses/") + card));
+        // The first seed from the fight's own whose cave has enemies beside the main room.
+        for (uint64_t seed = f.Seed; seed < f.Seed + 20; ++seed) {
+            StartLevel(LevelOfFile(f.Level), seed);
+            if (!Living().empty()) break;
+        }
+        testsupport::Pilot pilot(*scene);
+        const double start = eng::Time::TimeSinceStart();
+        pilot.Wait(0.3f);
+        auto* inventory = scene->FindObjectOfType<game::Inventory>();
+        if (std::string(f.Gun) != "Pistol") inventory->TakeWeapon(f.Gun, 1000);
+        int slot = -1;
+        for (size_t i = 0; i < inventory->Weapons().size(); ++i)
+            if (inventory->Weapons()[i] && inventory->Weapons()[i]->GetGameObject().Name.find(f.Gun) != std::string::npos)
+                slot = static_cast<int>(i);
+        ASSERT_GE(slot, 0) << f.Gun;
+        ASSERT_TRUE(inventory->SelectWeapon(slot));
+        player->SetMaxHp(1000);
+        player->SetHP(1000);
+        const int enemies = static_cast<int>(Living().size());
+        ASSERT_GT(enemies, 0);
+        auto topUp = [&] {
+            if (game::Weapon* weapon = inventory->CurrentWeapon())
+                if (game::Gun* gun = weapon->GetGun(); gun && gun->BulletsLeft() < 10) gun->RechargeAmmo(100);
+            return false;
+        };
+        for (int decision = 0; decision < 4 * 240 && !Living().empty(); ++decision) {
+            game::Enemy* nearest = nullptr;
+            float best = std::numeric_limits<float>::max();
+            for (auto* enemy : Living())
+                if (const float d = eng::Vector2::Distance(enemy->GetTransform().Position(), pilot.Position()); d < best)
+                    best = d, nearest = enemy;
+            pilot.Engage(nearest->GetGameObject());
+            pilot.Fly(topUp, 0.25f);
+        }
+        pilot.Stop();
+        pilot.Wait(20);
+        if (std::getenv("CAVEBOUND_TEST_VERBOSE"))
+            std::printf("%s: %d of %d enemies killed in %.0f s\n", f.What, enemies - static_cast<int>(Living().size()),
+                        enemies, eng::Time::TimeSinceStart() - start);
+        EXPECT_LT(static_cast<int>(Living().size()), enemies) << f.What << ": the fight killed nobody";
+        Read<game::BulletsPool>("BulletsPool", f.What);
+        Read<game::EffectsPool>("EffectsPool", f.What);
+        Read<game::LootPool>("LootPool", f.What);
+    }
+
+    std::string Table() const {
+        std::ostringstream out;
+        out << "pool: size, most out at once (fight), refused\n";
+        for (const auto& [name, m] : measured)
+            out << "  " << name << ": " << m.Size << ", " << m.Peak << " (" << m.PeakIn << "), " << m.Refused << "\n";
+        return out.str();
+    }
+};
+
+TEST_F(PoolFights, EveryPoolOfTheBusiestFightsHoldsItsMeasuredPeakWithAMargin) {
+    for (const Fight& f : Fights) {
+        SCOPED_TRACE(f.What);
+        Play(f);
+        if (HasFatalFailure()) return;
+    }
+    if (std::getenv("CAVEBOUND_TEST_VERBOSE")) std::printf("%s", Table().c_str());
+    std::set<std::string> rows;
+    for (const PoolRow& row : MeasuredPools) rows.insert(std::string(row.Kind) + " " + row.Object);
+    for (const auto& [name, m] : measured) EXPECT_TRUE(rows.count(name)) << "a pool with no row: " << name;
+    for (const PoolRow& row : MeasuredPools) {
+        const std::string name = std::string(row.Kind) + " " + row.Object;
+        auto found = measured.find(name);
+        if (found == measured.end()) {
+            ADD_FAILURE() << "no fight measured " << name << " (" << row.Users << ")";
+            continue;
+        }
+        const Measured& m = found->second;
+        EXPECT_GT(m.Peak, 0) << name << ": no fight used it (" << row.Users << ")\n" << Table();
+        EXPECT_EQ(m.Refused, 0) << name << " ran dry\n" << Table();
+        EXPECT_GE(m.Size, WithMargin(m.Peak)) << name << " (" << row.Users << ")\n" << Table();
+    }
+}
+
+// Half an hour in a cleared cave, the player standing where the last enemy fell: the ammunition points
+// drop their boxes, nobody takes them, and no pool ever complains.
+TEST_F(PoolFights, HalfAnHourIdleInAClearedCaveWarnsOfNoPool) {
+    Play({"the miner's pistol in the first cave of scene 2", "levels/Cave2", 1, "Pistol"}, false);
+    ASSERT_TRUE(Living().empty());
+    testsupport::LogCapture log;
+    const double start = eng::Time::TimeSinceStart();
+    RunFrames(30 * 60 * 20, 0.05f);
+    EXPECT_GE(eng::Time::TimeSinceStart() - start, 30 * 60 - 1);
+    int boxes = 0;
+    for (const std::string& line : log.Infos()) boxes += line == "dropped ammo";
+    EXPECT_GT(boxes, 0) << "the ammunition points dropped nothing";
+    // Warnings come among the infos.
+    for (const std::string& line : log.Infos()) EXPECT_EQ(line.find("pool"), std::string::npos) << line;
+    for (const std::string& line : log.Errors()) EXPECT_EQ(line.find("pool"), std::string::npos) << line;
+    auto* loot = scene->FindObjectOfType<game::LootPool>();
+    ASSERT_NE(loot, nullptr);
+    EXPECT_EQ(loot->Retired(), 0);
+    EXPECT_EQ(loot->Use().Refused(), 0);
 }
 
 }  // namespace

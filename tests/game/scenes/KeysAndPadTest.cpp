@@ -199,12 +199,12 @@ TEST_F(KeysAndPad, APressAndDragOnTheFloatingStickSteersLikeTheKeys) {
         if (withStick) {
             auto* stick = scene->FindObjectOfType<OnScreenJoystick>();
             EXPECT_TRUE(stick && stick->IsPressed()) << "the press reached the stick";
-            GameObject* base = scene->Find("Base");
+            GameObject* base = scene->Find("JoystickBase");
             EXPECT_TRUE(base && base->ActiveInHierarchy()) << "the stick is drawn while held";
         }
         RunSeconds(0.8f, 1.0f / 60);
         if (withStick) {
-            GameObject* base = scene->Find("Base");
+            GameObject* base = scene->Find("JoystickBase");
             EXPECT_TRUE(base && !base->ActiveInHierarchy()) << "letting go hides it";
         }
         return Vector2(player.Position()) - from;

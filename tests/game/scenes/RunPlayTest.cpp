@@ -211,8 +211,12 @@ TEST_F(RunPlayTest, APlayerWhoPressesIntoTheEnemiesDiesSeesTheDeathPanelAndResta
     close.ReachDistance = 0.1f;  // right up to the enemy, where the pistol's bullets start past it
     testsupport::Pilot pilot(Active(), close);
     pilot.Wait(0.3f);
-    for (int walk = 0; walk < 120 && !Health().IsDead() && !Living().empty(); ++walk) {
-        pilot.Follow(Nearest(pilot.Position())->GetGameObject());
+    // The nearest enemy, or every third walk another one: an enemy that does not fight back up close
+    // (the shaman) would hold the walk at its side for ever.
+    for (int walk = 0; walk < 200 && !Health().IsDead() && !Living().empty(); ++walk) {
+        auto living = Living();
+        Enemy* next = walk % 3 == 2 ? living[static_cast<size_t>(walk / 3) % living.size()] : Nearest(pilot.Position());
+        pilot.Follow(next->GetGameObject());
         pilot.Fly([&] { return Health().IsDead(); }, 1);
     }
     pilot.Stop();

@@ -26,12 +26,14 @@
 #include "game/level/ShopTransition.h"
 #include "game/loot/BaseWeaponLootItem.h"
 #include "game/level/Stone.h"
+#include "game/player/Inventory.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionZone.h"
 #include "game/scenes/Scenes.h"
 #include "game/skills/Bonus.h"
 #include "game/skills/SkillsPanel.h"
+#include "game/ui/AbilityButton.h"
 #include "game/ui/InteractButton.h"
 #include "support/GameSceneTest.h"
 #include "support/game/InterfaceSceneTest.h"
@@ -171,6 +173,10 @@ protected:
                 pilot.Wait(1.0f);
                 TakeTheFirstCard();
                 ASSERT_EQ(ActiveIndex(), settings.SecretRoomId());
+                RunSeconds(0.3f);
+                // The room plays the run's character like any level: its guns and its ability.
+                EXPECT_GT(Active().FindObjectOfType<Inventory>()->Weapons().size(), 1u);
+                EXPECT_TRUE(Active().FindObjectOfType<AbilityButton>(true)->GetGameObject().ActiveSelf());
                 testsupport::Pilot roomPilot(Active());
                 auto* roomExit = Active().FindObjectOfType<SecretLevelExit>();
                 ASSERT_TRUE(roomPilot.GoTo(roomExit->GetTransform().Position()));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "game/loot/WeaponLoot.h"
 #include "game/player/Inventory.h"
 #include "game/scenes/InterfaceWidgets.h"
+#include "game/ui/BulletsPanel.h"
 #include "game/ui/InventoryPanel.h"
 #include "game/ui/InventorySlot.h"
 #include "game/ui/OpenItemPanel.h"
@@ -50,6 +52,7 @@ class InventoryPanelTest : public testsupport::SceneTest {
 protected:
     game::Inventory* inventory = nullptr;
     InventoryPanel* panel = nullptr;
+    Text* bulletsLabel = nullptr;  // the bullets panel of the selected gun
     int selections = 0;
 
     void SetUp() override {
@@ -67,6 +70,9 @@ protected:
             weapons.Weapons = {weapons.Pickaxe};
             inventory = bind.Weapons = &holder.AddComponent<game::Inventory>(weapons);
             panel = &game::AddInventoryPanel(game::AddSafeCanvas(s, "Canvas"));
+            auto& bullets = s.CreateObject("BulletsPanel");
+            bulletsLabel = &bullets.AddComponent<Text>("");
+            bullets.AddComponent<game::BulletsPanel>(game::BulletsPanel::Settings{bulletsLabel});
         });
         inventory->WeaponSelected.Add([this] { ++selections; });
         if (withPistol) inventory->TakeWeapon("Pistol", 12);
@@ -149,7 +155,7 @@ TEST_F(InventoryPanelTest, TheNumberKeysTapTheirSlotsButNotWhileTheGameIsPaused)
     EXPECT_EQ(inventory->CurrentWeapon(), inventory->Weapons()[1]);
 }
 
-TEST_F(InventoryPanelTest, ASlotShowsItsWeaponWithTheBulletsItCameWith) {
+TEST_F(InventoryPanelTest, ASlotShowsItsWeapon) {
     Build(true);
     EXPECT_EQ(IconOf(0).GetSprite(), game::WeaponTemplateIcon("Pickaxe")) << "the pickaxe is there from the start";
     EXPECT_TRUE(IconOf(0).GetGameObject().ActiveSelf());
@@ -157,20 +163,48 @@ TEST_F(InventoryPanelTest, ASlotShowsItsWeaponWithTheBulletsItCameWith) {
     ASSERT_NE(game::WeaponTemplateIcon("Pistol"), nullptr);
     EXPECT_EQ(IconOf(1).GetSprite(), game::WeaponTemplateIcon("Pistol"));
     EXPECT_TRUE(IconOf(1).GetGameObject().ActiveSelf());
-    EXPECT_EQ(BulletsOf(1), "12/60");
     EXPECT_FALSE(IconOf(2).GetGameObject().ActiveSelf()) << "nothing in slot 2 yet";
-    EXPECT_EQ(BulletsOf(2), "");
-
-    RunSeconds(0.3f);
-    inventory->Weapons()[1]->GetGun()->SetBulletsLeft(3);
-    EXPECT_EQ(BulletsOf(1), "12/60") << "the slot keeps the count its gun came with";
-
-    // A full list swaps the selected slot: the slot shows the new weapon.
     inventory->TakeWeapon("Shotgun", 7);
-    inventory->TakeWeapon("LaserGun", 40);
+    inventory->TakeWeapon("LaserGun", 40);  // a full list swaps the selected slot
     EXPECT_EQ(IconOf(1).GetSprite(), game::WeaponTemplateIcon("LaserGun"));
-    EXPECT_EQ(BulletsOf(1), "40/40");
-    EXPECT_EQ(BulletsOf(2), "7/30");
+}
+
+// The labels of the two weapon slots after each thing that changes a gun's bullets or the slots.
+TEST_F(InventoryPanelTest, SlotLabelsFollowTheirGunsAndAMeleeWeaponShowsNoCount) {
+    Build(false);
+    RunSeconds(0.3f);
+    game::Gun* pistol = nullptr;
+    game::Gun* shotgun = nullptr;
+    auto gunIn = [&](int slot) { return inventory->Weapons().at(slot)->GetGun(); };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::string slot1, slot2, inHand;
+    };
+    const Step steps[] = {
+        {"nothing yet", [] {}, "", "", ""},
+        {"a pistol taken with 12", [&] { inventory->TakeWeapon("Pistol", 12); pistol = gunIn(1); }, "12/60", "", ""},
+        {"the pistol in hand", [&] { Tap(1); }, "12/60", "", "12/60"},
+        {"a shot", [&] { pistol->SetBulletsLeft(pistol->BulletsLeft() - 1); }, "11/60", "", "11/60"},
+        {"an ammunition box: half of the maximum", [&] { pistol->RechargeAmmo(0.5f); }, "41/60", "", "41/60"},
+        {"a second gun into slot 2", [&] { inventory->TakeWeapon("Shotgun", 7); shotgun = gunIn(2); }, "41/60", "7/30", "41/60"},
+        {"slot 2 in hand", [&] { Tap(2); }, "41/60", "7/30", "7/30"},
+        {"the second gun shoots", [&] { shotgun->SetBulletsLeft(6); }, "41/60", "6/30", "6/30"},
+        {"the first gun's late shot", [&] { pistol->SetBulletsLeft(40); }, "40/60", "6/30", "6/30"},
+        {"a sword swapped for the gun in hand", [&] { inventory->TakeWeapon("Sword", 0); }, "40/60", "", "X/X"},
+        {"the swapped-out gun changes no label", [&] { shotgun->SetBulletsLeft(2); }, "40/60", "", "X/X"},
+        {"refilled to the top", [&] { pistol->RechargeAmmo(1); }, "60/60", "", "X/X"},
+        {"a laser for the sword", [&] { inventory->TakeWeapon("LaserGun", 40); }, "60/60", "40/40", "40/40"},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(BulletsOf(1), step.slot1) << step.what;
+        EXPECT_EQ(BulletsOf(2), step.slot2) << step.what;
+        EXPECT_EQ(bulletsLabel->GetText(), step.inHand) << step.what;
+        EXPECT_NE(bulletsLabel->GetText(), "0/0") << step.what;
+        EXPECT_NE(BulletsOf(1), "0/0") << step.what;
+        EXPECT_NE(BulletsOf(2), "0/0") << step.what;
+    }
 }
 
 TEST_F(InventoryPanelTest, ASwitchedOffPanelStopsFollowingTheSlotsForGood) {

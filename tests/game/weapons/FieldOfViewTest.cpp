@@ -180,7 +180,7 @@ TEST_F(FieldOfViewTest, ADestroyedTargetIsLetGoWithoutASearchInThatCheck) {
     EXPECT_EQ(rig.Holder->Target(), far);
 }
 
-TEST_F(FieldOfViewTest, OnlyASensorWithTheCrosshairTouchesItAndSaysNoTarget) {
+TEST_F(FieldOfViewTest, OnlyASensorWithTheCrosshairTouchesIt) {
     eng::GameObject* stone = nullptr;
     LoadScene([&](eng::Scene& s) {
         rig = BuildRig(s);
@@ -193,7 +193,7 @@ TEST_F(FieldOfViewTest, OnlyASensorWithTheCrosshairTouchesItAndSaysNoTarget) {
     stone->GetScene().Destroy(*stone);
     RunSeconds(0.2f);
     EXPECT_FALSE(rig.StonesSensor->IsTargetDetected());
-    for (auto& line : capture.Infos()) EXPECT_EQ(line.find(GunFieldOfView::NoTargetMessage), std::string::npos);
+    for (auto& line : capture.Infos()) EXPECT_EQ(line.find("NO TARGET"), std::string::npos);
     EXPECT_TRUE(rig.Crosshair->GetGameObject().ActiveSelf()) << "the stone sensor leaves the crosshair alone";
 }
 
