@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "game/GameAssets.h"
+#include "game/bosses/BossPrefabs.h"
 #include "game/enemies/EnemyPrefabs.h"
 #include "game/level/MapGenerator.h"
 #include "game/level/MapText.h"
@@ -20,6 +21,7 @@ void RegisterGame() {
     RegisterEffectPrefabs();
     // Before the chain of levels is read: the levels name the enemy templates.
     RegisterEnemyPrefabs();
+    RegisterBossPrefabs();
     RegisterScenes();
 }
 

@@ -15,6 +15,8 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteTextParser.h"
+#include "game/bosses/DuckBossData.h"
+#include "game/bosses/MarodeurBossData.h"
 #include "game/enemies/EnemyTemplate.h"
 #include "game/enemies/FerrowPattern.h"
 #include "game/enemies/TrapTemplate.h"
@@ -197,7 +199,8 @@ void RegisterGameAssets(eng::AssetCatalog& catalog) {
         .Check(eng::Localization::DefaultFolder, [] { eng::Localization::Shared(); })  // one file per language
         .Folder<eng::AnimatorController>("animations", CheckAnimationSprites)
         .Folder<eng::AnimatorController>("animations/enemies", CheckAnimationSprites)
-        .Folder<eng::AnimatorController>("animations/traps", CheckAnimationSprites);
+        .Folder<eng::AnimatorController>("animations/traps", CheckAnimationSprites)
+        .Folder<eng::AnimatorController>("animations/bosses", CheckAnimationSprites);
     AddSkinClipFolders(catalog);
     catalog
         .Folder<LevelPalette>("palettes", CheckPaletteSprites)
@@ -226,6 +229,9 @@ void RegisterGameAssets(eng::AssetCatalog& catalog) {
         .Check("levels/LevelsConfig.json", [] { CheckLevelScenes(LevelsConfig::Default(), "levels/LevelsConfig.json"); })
         .File<LevelsMap>("levels/LevelsMap.json")
         .Folder<ArenaLayout>("levels/arenas")
+        // After the arenas: a boss's cells lie on the boss arena's floor.
+        .File<DuckBossData>(std::string(DuckBossData::DefaultAsset) + ".json")
+        .File<MarodeurBossData>(std::string(MarodeurBossData::DefaultAsset) + ".json")
         .Folder<StoreItemTemplate>("shop/items")
         .File<MerchantStock>(std::string(MerchantStock::DefaultAsset) + ".json", CheckMerchant);
 }

@@ -228,6 +228,15 @@ bool FreezeEnemy(eng::GameObject& other) {
 
 std::vector<std::string> EnemyTemplateNames() { return eng::Assets::NamesIn(TemplatesFolder); }
 
+eng::Prefab BossLevelEnemyPrefab(const std::string& name) {
+    std::string path = std::string(TemplatesFolder) + "/" + name;
+    return eng::Prefab{name, [path](eng::GameObject& o) {
+                           EnemyTemplate t = eng::Assets::Get<EnemyTemplate>(path);
+                           t.Unit.OnBossLevel = true;
+                           BuildEnemy(o, t);
+                       }};
+}
+
 void RegisterEnemyPrefabs() {
     eng::Prefabs::Register(EnemyPrefabNames::BloodSplash, BuildBloodSplash);
     for (const std::string& name : EnemyTemplateNames()) {

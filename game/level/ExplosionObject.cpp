@@ -20,7 +20,7 @@ void ExplosionObject::OnCollisionEnter2D(const eng::Collision2D& collision) {
     if (!collision.Other || (bullets & (1 << collision.Other->Layer())) == 0) return;
     const eng::Vector2 at = GetTransform().Position();
     eng::Log::Info(GetGameObject().Name + " explodes at (" + std::to_string(std::lround(at.x)) + ", " +
-                   std::to_string(std::lround(at.y)) + ")");
+                   std::to_string(std::lround(at.y)) + "), hit by " + collision.Other->Name);
     if (auto* pool = _explosionsPool.Get()) {
         pool->GetEffect(at, {});
     } else {

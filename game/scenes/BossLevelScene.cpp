@@ -2,21 +2,23 @@
 #include "game/level/Arena.h"
 #include "game/level/ArenaLayout.h"
 #include "game/scenes/ArenaLevelScene.h"
-#include "game/scenes/BossStandIn.h"
+#include "game/scenes/BossObjects.h"
 #include "game/scenes/LevelExitObjects.h"
+#include "game/scenes/LevelHud.h"
 #include "game/scenes/Scenes.h"
 
 namespace game {
 
-void BuildBossLevelScene(eng::Scene& scene, const BossLevel& boss) {
+void BuildBossLevelScene(eng::Scene& scene, const BossLevel& level) {
     ArenaLevelObjects arena = BuildArenaLevel(scene, {BossArenaLayout, true});
     BossTransition::Settings exit;
     exit.Levels = arena.Levels;
     exit.SceneSwitcher = arena.Switcher;
-    exit.SwitchToEndScreen = boss.LastExit;
+    exit.SwitchToEndScreen = level.LastExit;
     BossTransition& transition = AddBossTransition(scene, exit, Arena::WorldPoint(arena.Layout->ExitPoints.front()));
-    // Until the boss comes, the arena stands empty and its exit opens at once.
-    scene.CreateObject("Boss").AddComponent<BossStandIn>(BossStandIn::Settings{boss.Name, &transition});
+    BaseBoss& boss = level.Boss == BossKind::DrillBoss ? BuildDrillBoss(scene, arena, transition)
+                                                       : BuildMaraudersKing(scene, arena, transition);
+    AddBossBar(arena.Hud, boss);
 }
 
 }  // namespace game

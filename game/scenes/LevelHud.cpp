@@ -165,7 +165,7 @@ EnemiesCounterPanel& BuildEnemiesLeft(GameObject& canvas) {
     return panel.AddComponent<EnemiesCounterPanel>(EnemiesCounterPanel::Settings{&count});
 }
 
-BossUI& BuildBossBar(GameObject& canvas, BossDamageSource* boss) {
+BossUI& BuildBossBar(GameObject& canvas, BaseBoss* boss) {
     // At the bottom: the top holds the enemies left and the credits counter.
     GameObject& panel = Widget(canvas, "BossUI", {0.5f, 0}, {640, 64}, {0, 24}, {0.5f, 0});
     FixedLabel(Widget(panel, "BossTitle", {0.5f, 1}, {640, 28}, {0, 0}, {0.5f, 1}), BossKey, 24, TextAnchor::MiddleCenter);
@@ -357,6 +357,7 @@ LevelHudObjects BuildLevelHud(eng::Scene& scene, const LevelHudSettings& setting
     GameObject& safe = AddSafeCanvas(scene, "LevelCanvas", HudSortingOrder);
     GameObject& canvas = safe.GetTransform().Parent()->GetGameObject();
     hud.Canvas = canvas.GetComponent<eng::Canvas>();
+    hud.SafeArea = &safe;
 
     hud.Joystick = &AddMovementJoystick(safe);
     GameObject& stats = Widget(safe, "PlayerStats", {0, 1}, {340, 150}, {14, -12}, {0, 1});
@@ -378,6 +379,11 @@ LevelHudObjects BuildLevelHud(eng::Scene& scene, const LevelHudSettings& setting
     // Last, over everything else.
     hud.Death = &BuildDeathPanel(canvas, settings.Switcher);
     return hud;
+}
+
+BossUI& AddBossBar(LevelHudObjects& hud, BaseBoss& boss) {
+    hud.BossBar = &BuildBossBar(*hud.SafeArea, &boss);
+    return *hud.BossBar;
 }
 
 EnemyHealthbar& AddEnemyHealthbar(GameObject& enemy) {

@@ -11,7 +11,7 @@ class Scene;
 namespace game {
 
 class AbilityButton;
-class BossDamageSource;
+class BaseBoss;
 class BossUI;
 class BulletsPanel;
 class CreditsFloatingPanel;
@@ -31,7 +31,7 @@ class SceneSwitcher;
 struct LevelHudSettings {
     SceneSwitcher* Switcher = nullptr;  // the death panel's buttons
     // A boss level's boss: with one the interface shows its health bar; cave levels have none.
-    BossDamageSource* Boss = nullptr;
+    BaseBoss* Boss = nullptr;
     // Slot 0 shows the pickaxe from the start (false: once the player takes it).
     bool PickaxeShown = true;
     // A level without enemies (the shop, a secret room) shows no count of them.
@@ -41,6 +41,7 @@ struct LevelHudSettings {
 // What a level's interface is made of, for the scene builder that links the rest of the level to it.
 struct LevelHudObjects {
     eng::Canvas* Canvas = nullptr;
+    eng::GameObject* SafeArea = nullptr;  // the panels' parent, within the screen's safe area
     eng::OnScreenJoystick* Joystick = nullptr;  // the floating movement stick
     FillBar* HpBar = nullptr;
     PlayerStatsUI* Stats = nullptr;
@@ -68,6 +69,10 @@ struct LevelHudObjects {
 // game's own table. The credits counter, the interact button, the new-item banner,
 // the pause panel and the death panel start switched off.
 LevelHudObjects BuildLevelHud(eng::Scene& scene, const LevelHudSettings& settings);
+
+// The boss's health bar at the bottom of a level's interface, bound to `boss`; for a boss level whose
+// boss is made after its interface.
+BossUI& AddBossBar(LevelHudObjects& hud, BaseBoss& boss);
 
 // Puts a screen health bar under an enemy object, hidden until the enemy is hurt.
 EnemyHealthbar& AddEnemyHealthbar(eng::GameObject& enemy);

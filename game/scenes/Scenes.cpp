@@ -26,10 +26,10 @@ const std::vector<LevelScene>& LevelScenes() {
     static const std::vector<LevelScene> scenes = {
         {2, "Caves", LevelSceneKind::Cave, BuildCaveLevelScene},
         {4, "Shop", LevelSceneKind::Shop, BuildShopLevelScene},
-        {5, "DrillBoss", LevelSceneKind::Boss, [](eng::Scene& s) { BuildBossLevelScene(s, {"drill boss", false}); }},
+        {5, "DrillBoss", LevelSceneKind::Boss, [](eng::Scene& s) { BuildBossLevelScene(s, {BossKind::DrillBoss, false}); }},
         {8, "Snow", LevelSceneKind::Cave, BuildCaveLevelScene},
         {9, "MaraudersKing", LevelSceneKind::Boss,
-         [](eng::Scene& s) { BuildBossLevelScene(s, {"marauders' king", true}); }},
+         [](eng::Scene& s) { BuildBossLevelScene(s, {BossKind::MaraudersKing, true}); }},
         {10, "SecretRoom", LevelSceneKind::SecretRoom, BuildSecretRoomScene},
     };
     return scenes;

@@ -27,9 +27,10 @@ constexpr const char* BossArenaLayout = "levels/arenas/BossArena";
 constexpr const char* SecretRoomLayout = "levels/arenas/SecretRoom";
 constexpr const char* TutorialLayout = "levels/arenas/Tutorial";
 
-// A boss level: which boss it waits for, and whether its exit ends the game.
+// A boss level: which boss it holds, and whether its exit ends the game.
+enum class BossKind { DrillBoss, MaraudersKing };
 struct BossLevel {
-    const char* Name = "";
+    BossKind Boss = BossKind::DrillBoss;
     bool LastExit = false;
 };
 

@@ -1,7 +1,7 @@
 #include "game/ui/BossUI.h"
 
 #include "engine/ui/Image.h"
-#include "game/bosses/BossDamageSource.h"
+#include "game/bosses/BaseBoss.h"
 #include "game/ui/PanelNumbers.h"
 
 namespace game {

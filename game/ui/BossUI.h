@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/bosses/BossDamageSource.h"
+#include "game/bosses/BaseBoss.h"
 
 namespace eng {
 class Image;
@@ -14,7 +14,7 @@ namespace game {
 class BossUI : public eng::Component {
 public:
     struct Settings {
-        BossDamageSource* Boss = nullptr;
+        BaseBoss* Boss = nullptr;
         eng::Image* HealthFill = nullptr;  // a filled image
     };
 
@@ -27,7 +27,7 @@ protected:
 
 private:
     Settings _settings;  // the fill is the bar's own widget
-    eng::Ref<BossDamageSource> _boss;  // the boss may be gone before the bar
+    eng::Ref<BaseBoss> _boss;  // the boss may be gone before the bar
 };
 
 }  // namespace game

@@ -1,8 +1,7 @@
 # The way into a run, headless: a first start plays the tutorial by the movement input alone (the
 # README's walk: onto the pickaxe, beside each crystal, waiting for the slimes, along the walls onto the
 # way out), stores "TutorialDone" and arrives at the hub, and the next start goes straight to the hub;
-# the map of levels plays its level 3 s after it opens; a boss level without its boss opens its exit
-# at once.
+# the map of levels plays its level 3 s after it opens; a boss level holds its boss.
 include("${CMAKE_CURRENT_LIST_DIR}/RunCavebound.cmake")
 
 function(expect_in_order)
@@ -44,5 +43,10 @@ if(NOT unchosen EQUAL -1)
   message(FATAL_ERROR "a start at the map of levels left the run without a character:\n${out}\n${err}")
 endif()
 
-run_cavebound(--headless --scene 5 --frames 5 --data-dir "${WORK}")
-expect_in_order("is not built yet: the boss exit opens at once" "scene 5 loaded")
+# A boss level holds its boss, whose hits the log follows; its exit waits for its death.
+run_cavebound(--headless --scene 5 --frames 600 --data-dir "${WORK}")
+expect_in_order("scene 5 loaded" "boss DrillBoss hp 59/60")
+string(FIND "${out}" "is not built yet" standIn)
+if(NOT standIn EQUAL -1)
+  message(FATAL_ERROR "a boss level still stands in for its boss:\n${out}")
+endif()

@@ -35,6 +35,7 @@
 #include "engine/input/Input.h"
 #include "game/enemies/Enemy.h"
 #include "game/frame/LootPool.h"
+#include "game/level/ExplosionObject.h"
 #include "game/player/Inventory.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerHealth.h"
@@ -485,6 +486,37 @@ TEST_F(PoolFights, HalfAnHourIdleInAClearedCaveWarnsOfNoPool) {
     ASSERT_NE(loot, nullptr);
     EXPECT_EQ(loot->Retired(), 0);
     EXPECT_EQ(loot->Use().Refused(), 0);
+}
+
+// The barrels and crates the caves set out among their traps blow up from the fights' own shots (the
+// player's among them): each says so where it stood, the explosion from the level's pool follows,
+// and the barrel is gone.
+TEST_F(PoolFights, TheCavesBarrelsAndCratesBlowUpWhenShot) {
+    int exploded = 0, byThePlayer = 0;
+    for (const Fight& f : {Fights[0], Fights[2]}) {
+        SCOPED_TRACE(f.What);
+        testsupport::LogCapture log;
+        Play(f);
+        if (HasFatalFailure()) return;
+        const auto lines = log.Infos();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].find(" explodes at (") == std::string::npos) continue;
+            ++exploded;
+            byThePlayer += lines[i].find("hit by PlayerBullet") != std::string::npos;
+            // The blast's own line comes once its hits are dealt (a kill logs first).
+            bool blast = false;
+            for (size_t j = i + 1; j < lines.size() && !blast; ++j) blast = lines[j].rfind("explosion at (", 0) == 0;
+            EXPECT_TRUE(blast) << "no blast after " << lines[i];
+        }
+        const auto barrels = scene->FindObjectsOfType<game::ExplosionObject>(true);
+        int standing = 0, here = 0;
+        for (auto* barrel : barrels) standing += barrel->GetGameObject().ActiveSelf();
+        for (const std::string& line : lines) here += line.find(" explodes at (") != std::string::npos;
+        EXPECT_GT(barrels.size(), 0u) << "the level sets out barrels";
+        EXPECT_EQ(standing + here, static_cast<int>(barrels.size())) << "every barrel that blew up is gone, and only those";
+    }
+    EXPECT_GT(exploded, 0) << "no shot met a barrel";
+    EXPECT_GT(byThePlayer, 0) << "no shot of the player's met a barrel";
 }
 
 }  // namespace

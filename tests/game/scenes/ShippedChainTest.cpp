@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/frame/LevelsMap.h"
+#include "game/bosses/BaseBoss.h"
 #include "game/level/BossTransition.h"
 #include "game/level/LevelTransition.h"
 #include "game/level/SecretLevelExit.h"
@@ -54,8 +55,11 @@ TEST_F(ShippedChainTest, EveryLevelOfTheChainIsARealSceneOfItsKind) {
                 EXPECT_NE(Active().FindObjectOfType<ShopTransition>(), nullptr);
                 break;
             case LevelSceneKind::Boss: {
-                auto* exit = Active().FindObjectOfType<BossTransition>();
-                ASSERT_NE(exit, nullptr) << "a boss level without its boss opens its exit at once";
+                ASSERT_NE(Active().FindObjectOfType<BaseBoss>(), nullptr) << "a boss level without its boss";
+                // Hidden until the boss dies.
+                auto* exit = Active().FindObjectOfType<BossTransition>(true);
+                ASSERT_NE(exit, nullptr);
+                EXPECT_FALSE(exit->GetGameObject().ActiveSelf());
                 EXPECT_EQ(exit->SwitchesToEndScreen(), i == last);
                 break;
             }

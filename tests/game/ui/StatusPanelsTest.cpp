@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/bosses/BossDamageSource.h"
+#include "game/bosses/BaseBoss.h"
 #include "game/player/Interactible.h"
 #include "game/player/PlayerInteractionZone.h"
 #include "game/scenes/LevelHud.h"
@@ -165,12 +165,21 @@ TEST_F(StatusPanelsTest, TheEnemiesLeftLabelFollowsTheCounterUntilItIsSwitchedOf
     EXPECT_EQ(TextOf(*panel), "2/3") << "once switched off it never follows again";
 }
 
+// A boss that only raises its event: the bar is what is tested.
+class EventBoss : public game::BaseBoss {
+public:
+    EventBoss() : BaseBoss("test", 100, {}) {}
+
+protected:
+    void Die() override {}
+};
+
 TEST_F(StatusPanelsTest, TheBossBarHearsTheBossOnceSwitchedOnAndSurvivesTheBoss) {
-    game::BossDamageSource* boss = nullptr;
+    game::BaseBoss* boss = nullptr;
     game::BossUI* bar = nullptr;
     Image* fill = nullptr;
     LoadScene([&](Scene& s) {
-        boss = &s.CreateObject("Boss").AddComponent<game::BossDamageSource>();
+        boss = &s.CreateObject("Boss").AddComponent<EventBoss>();
         auto& o = s.CreateObject("BossUI");
         fill = &o.AddComponent<Image>();
         bar = &o.AddComponent<game::BossUI>(game::BossUI::Settings{boss, fill});
