@@ -363,7 +363,7 @@ void PhysicsWorld2D::Unregister(Collider2D& c) {
 Rigidbody2D* PhysicsWorld2D::FindBodyFor(const Collider2D& c) const {
     for (const Transform* t = &c.GetTransform(); t; t = t->Parent()) {
         auto* rb = t->GetGameObject().GetComponent<Rigidbody2D>();
-        if (rb && rb->_world == this && rb->IsActiveAndEnabled()) return rb;
+        if (rb && rb->_world == this && rb->IsActiveAndEnabled() && rb != _leavingBody) return rb;
     }
     return nullptr;
 }
@@ -577,10 +577,15 @@ void PhysicsWorld2D::DisableBody(Rigidbody2D& rb, bool rehome) {
     DeliveryHold hold(*this);
     auto carried = rb._colliders;
     for (Collider2D* c : carried) Detach(*c);
-    // Colliders still switched on fall to the next body up, or stay on as fixed colliders.
-    if (rehome)
+    // Colliders still switched on fall to the next body up, or stay on as fixed colliders; never
+    // back onto this body, whose Box2D body goes below. Those of an object on its way out follow it.
+    if (rehome) {
+        const Rigidbody2D* outer = _leavingBody;
+        _leavingBody = &rb;
         for (Collider2D* c : carried)
-            if (c->IsActiveAndEnabled()) Attach(*c);
+            if (c->IsActiveAndEnabled() && !c->GetGameObject().IsDestroyed()) Attach(*c);
+        _leavingBody = outer;
+    }
     if (rb._b2 && _b2) _b2->DestroyBody(rb._b2);
     rb._b2 = nullptr;
     rb._velocity = {};

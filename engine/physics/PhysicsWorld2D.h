@@ -153,6 +153,9 @@ private:
     uint64_t _seenRootMoves = 0;
     int _hold = 0;
     bool _closing = false;
+    // The body being switched off, which its own colliders must not fall back onto: during a destroy
+    // it still counts as switched on while its OnDisable runs.
+    const Rigidbody2D* _leavingBody = nullptr;
 };
 
 }  // namespace eng

@@ -19,6 +19,7 @@
 #include "game/frame/EffectsPool.h"
 #include "game/frame/EntityAudio.h"
 #include "game/loot/EnemyLoot.h"
+#include "game/steering/AIData.h"
 #include "game/steering/EnemyAI.h"
 #include "game/steering/Movement.h"
 #include "game/steering/TargetDetector.h"
@@ -71,6 +72,7 @@ void Enemy::OnEnable() { StartRoutine(InvulnerableAfterSpawn()); }
 
 void Enemy::Start() {
     if (_settings.Movable && !_enemyMovement) _enemyMovement = GetComponent<EnemyMovement>();
+    if (_settings.Movable && !_enemyMovement) _steering = GetComponent<Movement>();
     _hp = _settings.MaxHp;
     _invulnerableDelay = eng::WaitSeconds{_settings.InvulnerableTime};
     if (!_colorAnimation) _colorAnimation = GetComponent<DamageAnimation>();
@@ -148,11 +150,27 @@ void Enemy::Die() {
 
 void Enemy::SlideBack() {
     if (!_settings.Movable) return;
-    auto* movement = _enemyMovement.Get();
-    if (!movement) return;
-    // Read before the movement goes off; the chase target outlives that.
-    const eng::Vector2 away = movement->MovementDirection();
-    movement->SetEnabled(false);
+    eng::Vector2 away{};
+    if (auto* movement = _enemyMovement.Get()) {
+        // Read before the movement goes off; the chase target outlives that.
+        away = movement->MovementDirection();
+        movement->SetEnabled(false);
+    } else if (_steering) {
+        // A steering chaser slides away from what it chased, as the walkers do.
+        // What it chased, or, right on top of it (the chase lets go of a target it has reached),
+        // what its detector sees.
+        auto* data = GetComponent<AIData>();
+        eng::Transform* target = data ? data->currentTarget.Get() : nullptr;
+        if (!target && data && data->targets)
+            for (const auto& seen : *data->targets)
+                if ((target = seen.Get())) break;
+        if (!target) return;
+        const eng::Vector2 to = target->Position() - GetTransform().Position();
+        if (to.Magnitude() <= 1e-5f) return;
+        away = to.Normalized();
+    } else {
+        return;
+    }
     if (auto* body = GetComponent<eng::Rigidbody2D>())
         eng::BodyTweens::Move(*body, GetTransform().Position() - away * _settings.DeathSlideDistance,
                               _settings.DeathSlideTime);
@@ -196,12 +214,14 @@ eng::Routine Enemy::Burn() {
 eng::Routine Enemy::Slowdown() {
     if (auto* colors = _colorAnimation.Get()) colors->SetFrozenColor();
     if (auto* movement = _enemyMovement.Get()) movement->Slowdown();
+    if (auto* steering = _steering.Get()) steering->Slowdown();
     _isFrozen = true;
     co_await eng::WaitForSeconds(_settings.FreezeTime);
     _isFrozen = false;
     // A body that died frozen keeps its dead tint.
     if (_dead) co_return;
     if (auto* movement = _enemyMovement.Get()) movement->SetOriginalSpeed();
+    if (auto* steering = _steering.Get()) steering->SetOriginalMoveSpeed();
     if (auto* colors = _colorAnimation.Get()) colors->SetNormalColor();
 }
 

@@ -21,6 +21,7 @@ class EnemyAnimator;
 class EnemyLoot;
 class EnemyMovement;
 class EntityAudio;
+class Movement;
 
 // The damageable body of an ordinary enemy: hit points, hits through IDamagable, the flash and the
 // blood, burning under fire and slowing under ice, and the death sequence: the player's life steal,
@@ -30,7 +31,9 @@ class EntityAudio;
 class Enemy : public eng::Component, public IDamagable {
 public:
     struct Settings {
-        bool Movable = true;  // walks with an EnemyMovement: only then it freezes and slides back on death
+        // Walks by itself, along the path grid (an EnemyMovement) or by steering (a Movement): only then
+        // it freezes and slides back on death.
+        bool Movable = true;
         int MaxHp = 3;
         float InvulnerableTime = 1;  // the hit flash and the post-hit wait
         float FireDamageTime = 2;
@@ -102,6 +105,7 @@ private:
     eng::Ref<EntityAudio> _audio;
     eng::Ref<eng::GameObject> _centerPoint;
     eng::Ref<EnemyMovement> _enemyMovement;
+    eng::Ref<Movement> _steering;  // a steering chaser's, when it has no EnemyMovement
     eng::Ref<EnemyLoot> _loot;
     eng::Ref<EnemyAnimator> _enemyAnimator;
     // Scene services and pools outlive every enemy of their scene.

@@ -153,8 +153,6 @@ void EnemyTemplate::Read(EnemyTemplate& t, const eng::AssetReader& r) {
     if (unit.MaxHp < 1) r.Fail("MaxHp", "must be at least 1");
     unit.InvulnerableTime = r.Float("InvulnerableTime", unit.InvulnerableTime);
     unit.FireDamageTime = r.Float("FireDamageTime", unit.FireDamageTime);
-    // Only the path-grid walkers freeze and slide back; the steering chaser moves by itself.
-    unit.Movable = t.Kind != EnemyKind::Contact;
     t.MoveSpeed = Positive(r, "MoveSpeed", t.MoveSpeed);
     t.AttackRange = Positive(r, "AttackRange", t.AttackRange);
     t.DetectionRange = Positive(r, "DetectionRange", t.DetectionRange);

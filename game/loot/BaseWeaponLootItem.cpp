@@ -4,10 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/BodyTweens.h"
 #include "engine/tween/Tween.h"
+#include "game/level/Stone.h"
 #include "game/loot/WeaponLoot.h"
 #include "game/player/Inventory.h"
 #include "game/player/PlayerInteractionZone.h"
@@ -32,12 +34,25 @@ void BaseWeaponLootItem::Drop(eng::Vector2 dropPoint, float dropDistance) {
     float spread = _settings.SpawnOffset;
     _offset = {eng::Random::Range(-spread, spread), eng::Random::Range(-spread, spread)};
     if (!_rb) _rb = GetComponent<eng::Rigidbody2D>();
+    _landing = dropPoint + _offset * dropDistance;
     if (auto* body = _rb.Get())
-        _drop = &eng::BodyTweens::Move(*body, dropPoint + _offset * dropDistance, _settings.DropAnimationLength)
-                     .SetEase(eng::Ease::OutBounce);
+        _drop = &eng::BodyTweens::Move(*body, _landing, _settings.DropAnimationLength).SetEase(eng::Ease::OutBounce);
 }
 
 void BaseWeaponLootItem::OnCollisionEnter2D(const eng::Collision2D&) {
+    if (auto* body = _rb.Get()) body->SetVelocity({0, 0});
+}
+
+void BaseWeaponLootItem::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (!other.GetGameObject().GetComponent<Stone>()) return;
+    // A throw that starts against the rock and leads away from it goes on; one that leads into it
+    // stops here, at the face, on the floor the player stands on.
+    if (auto* drop = _drop.Get()) {
+        const eng::Vector2 at = GetTransform().Position();
+        const eng::Vector2 toStone = other.GetTransform().Position() - at;
+        if (eng::Vector2::Dot(_landing - at, toStone) <= 0) return;
+        drop->Kill();
+    }
     if (auto* body = _rb.Get()) body->SetVelocity({0, 0});
 }
 

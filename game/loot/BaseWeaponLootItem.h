@@ -5,6 +5,7 @@
 #include "game/player/Interactible.h"
 
 namespace eng {
+class Collider2D;
 class Rigidbody2D;
 class SpriteRenderer;
 class Tween;
@@ -46,12 +47,15 @@ public:
 protected:
     void OnEnable() override;
     void OnCollisionEnter2D(const eng::Collision2D& collision) override;
+    // Its reach meets the rock as the other pickups do: a throw heading into a stone ends at its face.
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
 
 private:
     Settings _settings;
     WeaponLoot* _loot = nullptr;  // records live for the whole program
     int _bullets = 0;
     eng::Vector2 _offset{};
+    eng::Vector2 _landing{};  // where the last throw was aimed
     bool _taken = false;
     eng::Ref<eng::Rigidbody2D> _rb;
     eng::Ref<eng::SpriteRenderer> _renderer;

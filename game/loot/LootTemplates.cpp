@@ -47,7 +47,8 @@ void BuildLootItem(eng::GameObject& root, LootItem::Settings tuning) {
 }
 
 void BuildWeaponLootItem(eng::GameObject& root) {
-    root.SetLayer(eng::LayerMask::NameToLayer("Interactible"));
+    // On the pickups' layer: its reach meets the player's and the rock, so a throw stops at the face.
+    root.SetLayer(eng::LayerMask::NameToLayer("Loot"));
     root.AddComponent<eng::SpriteRenderer>(nullptr, LootTemplates::LootOrder);
     root.AddComponent<eng::Rigidbody2D>().SetFreezeRotation(true);
     root.AddComponent<eng::CircleCollider2D>(LootTemplates::WeaponPickupRadius).SetIsTrigger(true);

@@ -1,5 +1,7 @@
 #include "game/loot/StoreItem.h"
 
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -16,7 +18,8 @@
 namespace game {
 
 namespace {
-int Discounted(int price) { return price * 3 / 4; }
+// In 64 bits: prices are bounded when read, but a price set in code might not be.
+int Discounted(int price) { return static_cast<int>(static_cast<int64_t>(price) * 3 / 4); }
 }  // namespace
 
 void StoreItem::InitLikeWeapon(WeaponLoot& loot) {

@@ -1,6 +1,7 @@
 #include "game/loot/StoreItemTemplate.h"
 
 #include "engine/render/SpriteLibrary.h"
+#include "game/loot/ShopPrice.h"
 
 namespace game {
 
@@ -15,8 +16,8 @@ void StoreItemTemplate::Read(StoreItemTemplate& item, const eng::AssetReader& re
     } else {
         reader.Fail("ItemType", "must be Potion, Ammo or Weapon, not \"" + type + "\"");
     }
-    // A negative price would pay the player for buying.
-    item.Cost = reader.Int("Cost", eng::Bounds<int>::AtLeast(0), 0);
+    // A negative price would pay the player for buying; a huge one would overflow the discount.
+    item.Cost = reader.Int("Cost", eng::Bounds<int>::Within(0, MaxShopPrice), 0);
     if (reader.Has("Icon")) {
         const std::string icon = reader.String("Icon");
         item.Icon = eng::SpriteLibrary::Find(icon);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Prefab.h"
+#include "game/loot/ShopPrice.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ void WeaponLoot::Read(WeaponLoot& loot, const eng::AssetReader& reader) {
         loot._weaponType = LootWeaponType::Pistol;
     else
         reader.Fail("WeaponType", "must be Melee, Rifle or Pistol, not \"" + type + "\"");
-    loot.SetCostInShop(reader.Int("CostInShop", eng::Bounds<int>::AtLeast(0), loot._costInShop));
+    loot.SetCostInShop(reader.Int("CostInShop", eng::Bounds<int>::Within(0, MaxShopPrice), loot._costInShop));
     loot._maxBullets = reader.Int("MaxBullets", eng::Bounds<int>::AtLeast(0), loot._maxBullets);
     loot._creditsCost = reader.Int("CreditsCost", eng::Bounds<int>::AtLeast(0), loot._creditsCost);
     // A run starts with full guns; the run data overwrites this as the run goes on.

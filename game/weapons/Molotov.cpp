@@ -87,8 +87,9 @@ void Molotov::ActivateFireField() {
     EffectsField* field = _fireField.Get();
     if (!field) return;
     eng::GameObject& fieldObject = field->GetGameObject();
-    // A field still burning from the last throw starts over here.
-    if (fieldObject.ActiveSelf()) fieldObject.SetActive(false);
+    // A field still burning from the last throw burns on where it is, for the rest of its time: it is
+    // switched on already, and out in the world already.
+    if (fieldObject.ActiveSelf()) return;
     field->SetParent(&GetTransform());
     field->SetThrower(_thrower.Get());
     // Out in the world before it is switched on, so it stays where the dynamite went off.

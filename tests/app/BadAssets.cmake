@@ -83,7 +83,11 @@ bad_copy(unknown_trap levels/Cave3.json REPLACE "\"WallTurret\"" "\"WallCannon\"
 bad_copy(spikes_that_never_rise animations/traps/SpikeTrap.json REPLACE "\"SwitchOn\"" "\"SwitchUp\""
   "enemies/traps/SpikeTrap.json: field 'Animation': has no event \"SwitchOn\"")
 bad_copy(negative_store_price shop/items/Potion.json REPLACE "\"Cost\": 12" "\"Cost\": -12"
-  "shop/items/Potion.json: field 'Cost': must be at least 0, not -12")
+  "shop/items/Potion.json: field 'Cost': must be from 0 to 1000000, not -12")
+bad_copy(store_price_beyond_the_discount shop/items/Potion.json REPLACE "\"Cost\": 12" "\"Cost\": 900000000"
+  "shop/items/Potion.json: field 'Cost': must be from 0 to 1000000, not 900000000")
+bad_copy(weapon_price_beyond_the_discount weapons/Pistol.json REPLACE "\"CostInShop\": 30" "\"CostInShop\": 2000000000"
+  "weapons/Pistol.json: field 'CostInShop': must be from 0 to 1000000, not 2000000000")
 bad_copy(store_point_without_item shop/Merchant.json REPLACE ", \"shop/items/Weapon\"\\]" "]"
   "shop/Merchant.json: field 'StoreItems': needs an item template for every store point: 4 points, 3 templates")
 bad_copy(stand_off_the_shop_floor shop/Merchant.json REPLACE "\\[8, 3\\]" "[8, 30]"

@@ -225,6 +225,26 @@ TEST_F(PhysicsTest, ABodySwitchedOffLosesItsVelocity) {
     EXPECT_NEAR(bullet.GetTransform().Position().x, 0.06f, 1e-4f);
 }
 
+// Destroyed while switched on (and moving), a body takes its colliders along, its own and its
+// children's; a body removed on its own leaves its collider behind as a fixed one.
+TEST_F(PhysicsTest, ABodyDestroyedWhileSwitchedOnTakesItsCollidersAlong) {
+    Load([](Scene& s) {
+        Body(s, "pickup", {0, 0}).GetComponent<Rigidbody2D>()->SetVelocity({3, 0});
+        Body(s, "carrier", {0, 4}).CreateChild("part").AddComponent<CircleCollider2D>(0.25f);
+        Body(s, "stand", {0, -4});
+    });
+    Frames(2);
+    Active().Destroy(*Active().Find("pickup"));
+    Active().Destroy(*Active().Find("carrier"));
+    auto& stand = *Active().Find("stand");
+    Active().Destroy(*stand.GetComponent<Rigidbody2D>());
+    Frames(2);
+    EXPECT_EQ(Active().Find("pickup"), nullptr);
+    EXPECT_EQ(World().OverlapPoint({0.12f, 0}), nullptr);
+    EXPECT_EQ(World().OverlapPoint({0, 4}), nullptr);
+    EXPECT_EQ(World().OverlapPoint({0, -4}), stand.GetComponent<Collider2D>()) << "kept as a fixed collider";
+}
+
 TEST_F(PhysicsTest, ObjectsKeptAcrossLoadsTakeTheirCollidersAlong) {
     Load([](Scene& s) { Body(s, "keeper", {0, 0}).GetComponent<Rigidbody2D>()->SetVelocity({1, 0}); });
     auto& keeper = *Active().Find("keeper");

@@ -3,6 +3,7 @@
 #include "EnemyFixture.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/steering/Movement.h"
 
 using namespace enemytest;
 
@@ -117,6 +118,31 @@ TEST_F(EnemyDeath, AWalkerSlidesTwoUnitsAwayFromThePlayerItChased) {
     const eng::Vector2 slid = enemy.GetTransform().Position() - where;
     EXPECT_NEAR(slid.x, -2 * towards.x, 0.05f);
     EXPECT_NEAR(slid.y, -2 * towards.y, 0.05f);
+}
+
+// The slime chases by steering, not along the path grid; frost slows it and death slides it back
+// all the same (by the steering's own slowdown, 0.6).
+TEST_F(EnemyDeath, TheSteeringSlimeFreezesAndSlidesBackLikeTheWalkers) {
+    Load();
+    game::Enemy& slime = Spawn(eng::Prefabs::Get("CaveSlime"), {0, 3});
+    auto* motion = slime.GetComponent<game::Movement>();
+    ASSERT_NE(motion, nullptr);
+    const float speed = motion->MoveSpeed();
+    RunSeconds(0.3f);  // it has seen the player and comes at it
+    slime.TakeDamage(0, game::DamageType::Ice);
+    EXPECT_TRUE(slime.IsFrozen());
+    EXPECT_FLOAT_EQ(motion->MoveSpeed(), speed * game::Movement::SlowdownFactor);
+    RunSeconds(3.05f);
+    EXPECT_FALSE(slime.IsFrozen());
+    EXPECT_FLOAT_EQ(motion->MoveSpeed(), speed);
+
+    const eng::Vector2 where = slime.GetTransform().Position();
+    const eng::Vector2 towards = (Player->GetTransform().Position() - where).Normalized();
+    slime.TakeDamage(100);
+    RunSeconds(0.7f);
+    const eng::Vector2 slid = slime.GetTransform().Position() - where;
+    EXPECT_NEAR(slid.x, -2 * towards.x, 0.1f);
+    EXPECT_NEAR(slid.y, -2 * towards.y, 0.1f);
 }
 
 class EnemyHits : public EnemyScene {};

@@ -224,7 +224,7 @@ TEST_F(DeadEnemies, StopShootingSwingingAndHurtingByContact) {
     RunSeconds(2);
     EXPECT_EQ(Flying(*Arrows), fired);
     EXPECT_EQ(Player->HP(), hp);
-    // The steering chaser stopped where it died.
+    // The steering chaser slid back where it died and rests there.
     EXPECT_EQ(slime.GetComponent<eng::Rigidbody2D>()->Velocity(), eng::Vector2{});
 }
 

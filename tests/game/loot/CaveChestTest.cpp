@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <deque>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Assets.h"
@@ -12,6 +16,7 @@
 #include "game/level/MapGenerator.h"
 #include "game/loot/BaseWeaponLootItem.h"
 #include "game/loot/Chest.h"
+#include "game/loot/LootTemplates.h"
 #include "game/loot/WeaponLoot.h"
 #include "game/player/Inventory.h"
 #include "game/player/PlayerData.h"
@@ -106,6 +111,81 @@ TEST_F(CaveChestTest, TheChestOpensAndItsWeaponIsTakenWhileTheOldOneIsLeftLying)
     pickups = scene->FindObjectsOfType<BaseWeaponLootItem>();
     ASSERT_EQ(pickups.size(), 1u) << "the chest's pickup is gone, the pistol lies in its place";
     EXPECT_EQ(pickups.front()->Loot(), &Record("Pistol"));
+}
+
+// The floor cells the player can walk to from where it stands: its own open region of the cave.
+std::set<std::pair<int, int>> ReachableFloor(const MapGrid& grid, eng::Vector2 from) {
+    std::set<std::pair<int, int>> seen;
+    std::deque<std::pair<int, int>> open{{static_cast<int>(std::lround(from.x)), static_cast<int>(std::lround(from.y))}};
+    while (!open.empty()) {
+        auto [x, y] = open.front();
+        open.pop_front();
+        if (!grid.Contains(x, y) || grid(x, y) != MapGrid::Floor || !seen.insert({x, y}).second) continue;
+        for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) open.push_back({x + dx, y + dy});
+    }
+    return seen;
+}
+
+// Over many caves, beside the rock: a chest set down on a floor cell by a wall opens for the player
+// and throws its weapon, and the player standing there swaps the gun in hand for another. Every
+// weapon comes to rest on a floor cell of the player's own region, never in the rock.
+TEST_F(CaveChestTest, WeaponsThrownOrSwappedBesideTheRockLandOnFloorThePlayerReaches) {
+    int chestThrows = 0, swaps = 0;
+    std::vector<std::string> lost;
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        eng::Random::InitState(seed);
+        eng::SceneManager::Instance().LoadSceneNow(CavesScene);
+        scene = eng::SceneManager::Instance().ActiveScene();
+        map = scene->FindObjectOfType<MapGenerator>();
+        auto* inventory = scene->FindObjectOfType<Inventory>();
+        eng::Transform& player = scene->FindObjectOfType<PlayerHealth>()->GetTransform();
+        RunSeconds(0.3f);  // the run data is in and slot 1 taken up
+        const MapGrid& grid = map->Map();
+        const auto reachable = ReachableFloor(grid, player.Position());
+        std::vector<std::pair<int, int>> besideRock;
+        for (auto [x, y] : reachable)
+            if (grid(x + 1, y) == MapGrid::Wall || grid(x - 1, y) == MapGrid::Wall || grid(x, y + 1) == MapGrid::Wall ||
+                grid(x, y - 1) == MapGrid::Wall)
+                besideRock.push_back({x, y});
+        ASSERT_FALSE(besideRock.empty());
+        std::set<BaseWeaponLootItem*> known;
+        auto landed = [&](const std::string& what, eng::Vector2 from) {
+            RunSeconds(0.7f);  // the throw's half second and its bounce
+            for (BaseWeaponLootItem* item : scene->FindObjectsOfType<BaseWeaponLootItem>()) {
+                if (!known.insert(item).second) continue;
+                const eng::Vector2 at = item->GetTransform().Position();
+                if (!reachable.contains({static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))}))
+                    lost.push_back("seed " + std::to_string(seed) + ": " + what + " from " + std::to_string(from.x) + "," +
+                                   std::to_string(from.y) + " came to rest at " + std::to_string(at.x) + "," +
+                                   std::to_string(at.y));
+                // Out of the way of the next throw.
+                scene->Destroy(item->GetGameObject());
+            }
+        };
+        const size_t step = std::max<size_t>(1, besideRock.size() / 8);
+        for (size_t i = 0; i < besideRock.size(); i += step) {
+            const eng::Vector2 cell{static_cast<float>(besideRock[i].first), static_cast<float>(besideRock[i].second)};
+            // A chest by the rock, opened by the player's reach.
+            eng::GameObject& chestObject = scene->Instantiate(eng::Prefabs::Get(LootTemplates::Chest), cell);
+            auto* chest = chestObject.GetComponent<Chest>();
+            player.SetPosition(cell);
+            RunFrames(2);
+            ASSERT_TRUE(chest->IsOpened());
+            landed("a chest's throw", cell);
+            ++chestThrows;
+            scene->Destroy(chestObject);
+            // A full inventory swaps the gun in hand: the old one is thrown from the player's feet.
+            ASSERT_EQ(inventory->CurrentWeaponIndex(), 1);
+            const eng::Vector2 feet = player.Position();
+            inventory->TakeWeapon(Record(swaps % 2 ? "Pistol" : "Shotgun").WeaponPrefab, 10);
+            landed("a swapped weapon", feet);
+            ++swaps;
+        }
+    }
+    EXPECT_GE(chestThrows, 30);
+    EXPECT_GE(swaps, 30);
+    EXPECT_TRUE(lost.empty()) << lost.size() << " of " << chestThrows + swaps << " weapons lost in the rock, the first: "
+                              << (lost.empty() ? std::string() : lost.front());
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ TEST_F(MerchantTest, ThePriceTableWithAndWithoutTheDiscount) {
         {"Potion", 10, false, 10}, {"Potion", 10, true, 7}, {"Potion", 3, true, 2},  {"Potion", 1, true, 0},
         {"Ammo", 8, false, 8},     {"Ammo", 8, true, 6},    {"Ammo", 0, true, 0},    {"Weapon", 25, false, 25},
         {"Weapon", 25, true, 18},  {"Weapon", 3, true, 2},
+        // The largest price data may give, and one set in code beyond it: three times either fits.
+        {"Potion", 1'000'000, true, 750'000}, {"Weapon", 900'000'000, true, 675'000'000},
     };
     WeaponLoot& record = Record("Sword");
     const int shipped = record.CostInShop();

@@ -128,6 +128,31 @@ TEST_F(ThrowTest, TheNextThrowStartsFromTheCharacterWithOneSpin) {
     EXPECT_NEAR(turned, 270, 8) << "one spin, not two stacked";
 }
 
+// The second dynamite goes off while the first one's field still burns: the field stays where it
+// is and ends when it would have, and the second blast leaves nothing of its own.
+TEST_F(ThrowTest, ASecondBlastWhileTheFieldBurnsLeavesTheFieldWhereItIs) {
+    Build([&](eng::Scene& s) {
+        WallBlock(s, {2.5f, 0.4f});
+        WallBlock(s, {2.5f, 5.4f});
+    });
+    ThrowAndWait();
+    ASSERT_TRUE(Field().ActiveSelf()) << "lit in the last frame";
+    const eng::Vector2 burning = Field().GetTransform().Position();
+    thrower.Abilities->SetReloadProgress(10);
+    thrower.Root->GetTransform().SetPosition({0, 5});  // before the other wall
+    const float burnt = ThrowAndWait() + Dt;  // the cast's own frame and the flight
+    ASSERT_FALSE(DynamitObject().ActiveSelf()) << "the second one went off";
+    ASSERT_LT(burnt, 3.4f) << "while the first field still burned";
+    EXPECT_TRUE(Field().ActiveSelf());
+    EXPECT_EQ(Field().GetTransform().Position(), burning);
+    // The field's 3.5 s run from the first blast.
+    RunSeconds(3.5f - burnt - 0.1f, Dt);
+    EXPECT_TRUE(Field().ActiveSelf());
+    EXPECT_EQ(Field().GetTransform().Position(), burning);
+    RunSeconds(0.2f, Dt);
+    EXPECT_FALSE(Field().ActiveSelf());
+}
+
 TEST_F(ThrowTest, TheWhipKeepsTheDirectionItStartedInForHalfASecond) {
     ActiveAbility whip{"CowboyAbility", 10};
     runData.Ability = &whip;
