@@ -11,13 +11,32 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/loc/Localization.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/SettingsStore.h"
 #include "game/Game.h"
+#include "game/hub/SaveManager.h"
 #include "game/scenes/StartOptions.h"
+
+namespace {
+// The files the game keeps in the data folder: the settings, the language choice, the event log and
+// the hub's two save files.
+const std::vector<std::string> DataFiles = {eng::SettingsStore::FileName, eng::Localization::ChoiceFile,
+                                            eng::LocalAnalyticsService::FileName,
+                                            std::string(game::SaveManager::CharactersDataPath).substr(1),
+                                            std::string(game::SaveManager::WeaponsDataPath).substr(1)};
+}  // namespace
 
 bool Bootstrap(const Options& options) {
     if (options.DataDir) eng::DataFolder::SetOverride(std::filesystem::path(*options.DataDir));
+    // Nothing the player earns could be kept in a folder that takes no file: say so and stop, rather than
+    // play a run that is lost.
+    try {
+        eng::DataFolder::CheckUsable(DataFiles);
+    } catch (const eng::DataFolderError& e) {
+        std::cerr << "cavebound: " << e.what() << "\n";
+        return false;
+    }
     eng::SettingsStore::Reload();
     eng::Random::InitState(options.Seed ? *options.Seed : std::random_device{}());
     try {

@@ -1,6 +1,7 @@
 #include "app/StopSignals.h"
 
 #include <pthread.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -12,15 +13,24 @@ namespace {
 std::atomic<int> g_exitCode{0};
 }  // namespace
 
+void StopSignals::BlockEarly() {
+    // The kernel's own call: this runs before the C library and the sanitizers are set up. The
+    // kernel's signal set is one 64-bit word.
+    unsigned long long mask = (1ull << (SIGINT - 1)) | (1ull << (SIGTERM - 1));
+    ::syscall(SYS_rt_sigprocmask, SIG_BLOCK, &mask, nullptr, sizeof mask);
+}
+
 void StopSignals::Install(Settings settings) {
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
-    // A shell starts background jobs with SIGINT ignored, and an ignored signal never reaches sigwait.
+    // Blocked first: a signal that arrives from here on waits for sigwait whatever its handling was.
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    // A shell starts background jobs with SIGINT ignored. Made default while blocked, which keeps a
+    // signal already waiting; ignoring would have dropped it.
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     // Waits on its own, so a signal is seen even while the main thread is deep in one long step.
     std::thread([signals, settings] {
         int signal = 0;

@@ -10,6 +10,10 @@ public:
     struct Settings {
         std::chrono::milliseconds Grace{200};
     };
+    // Blocks both signals, so that one arriving before Install waits for it instead of being lost:
+    // the kernel drops an ignored signal unless it is blocked, and a shell's background job starts
+    // with SIGINT ignored. The program calls it before anything else runs (main.cpp).
+    static void BlockEarly();
     // Blocks both signals in this thread and every thread started after it, and starts the thread that
     // waits for them. Call once, before any other thread starts.
     static void Install(Settings settings);

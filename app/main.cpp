@@ -5,6 +5,9 @@
 #include "app/StopSignals.h"
 #include "app/WindowRunner.h"
 
+// Before the constructors of the program and of its libraries: from here on no stop signal is lost.
+[[gnu::section(".preinit_array"), gnu::used]] static void (*const BlockStopSignals)() = &StopSignals::BlockEarly;
+
 int main(int argc, char** argv) {
     std::string error;
     auto options = ParseOptions(argc, argv, error);

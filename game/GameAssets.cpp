@@ -87,6 +87,17 @@ void ReadSpriteSheet(const std::string& file) {
     if (sprites.empty()) throw AssetError(file, "", "defines no sprite (an empty sprite sheet)");
 }
 
+// The table on its own: its format, named by line like a sprite sheet.
+void ReadTranslationTable(const std::string& file) {
+    try {
+        eng::XmlTable::Load(file);
+    } catch (const eng::XmlTableError& e) {
+        std::string problem = e.what();
+        problem.erase(0, problem.find(": ") + 2);
+        throw AssetError(file, e.Line > 0 ? "line " + std::to_string(e.Line) : "", problem);
+    }
+}
+
 void CheckAnimationSprites(const eng::AnimatorController& controller, const std::string& file) {
     for (size_t c = 0; c < controller.Clips.size(); ++c)
         for (size_t f = 0; f < controller.Clips[c].Frames.size(); ++f)
@@ -121,7 +132,7 @@ void CheckLevel(const LevelSettings& level, const std::string& file) {
     level.CheckTemplates();
     RequireScene(file, "_levelBuildId", level.LevelBuildId());
     if (level.HasSecretRoom()) RequireScene(file, "_secretRoomSceneId", level.SecretRoomId());
-    if (!level.Theme.empty() && !eng::ClipLibrary::Shared().Find(level.Theme))
+    if (!eng::ClipLibrary::Shared().Find(level.Theme))
         throw AssetError(file, "Theme", "no sound clip named \"" + level.Theme + "\"");
 }
 
@@ -194,7 +205,7 @@ void RegisterGameAssets(eng::AssetCatalog& catalog) {
         .Documentation("sprites/README.md")
         .Check("sprites", [] { eng::SpriteLibrary::EnsureLoaded(); })  // names unique across the sheets
         .File(eng::ClipLibrary::DefaultFile, [](const std::string&) { eng::ClipLibrary::Shared(); })
-        .File(LocalizationManager::DefaultFile, [](const std::string& file) { eng::XmlTable::Load(file); })
+        .File(LocalizationManager::DefaultFile, ReadTranslationTable)
         .Folder(eng::Localization::DefaultFolder, ".json", [](const std::string& file) { eng::TranslationSource().LoadFile(file); })
         .Check(eng::Localization::DefaultFolder, [] { eng::Localization::Shared(); })  // one file per language
         .Folder<eng::AnimatorController>("animations", CheckAnimationSprites)

@@ -15,17 +15,20 @@ std::shared_ptr<AnalyticsService>& Current() {
     static std::shared_ptr<AnalyticsService> service = std::make_shared<LocalAnalyticsService>();
     return service;
 }
-// 0 when events can be written: the folder exists (or can be made) and takes a file.
+// 0 when events can be written: the folder exists (or can be made) and takes a file. Otherwise the
+// reason is logged here, where it is known, and the status only says which of the two failed.
 int ProbeFolder(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec || !std::filesystem::is_directory(folder)) return 2;
-    auto probe = folder / ".analytics-probe";
-    {
-        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-        if (!out || !(out << "ok") || !out.flush()) return 3;
+    if (ec || !std::filesystem::is_directory(folder)) {
+        Log::Error("analytics: the data folder " + folder.string() + " is not a folder and cannot be made" +
+                   (ec ? " (" + ec.message() + ")" : std::string()) + "; events are not recorded");
+        return 2;
     }
-    std::filesystem::remove(probe, ec);
+    if (auto problem = DataFolder::WriteProblem(folder)) {
+        Log::Error("analytics: " + *problem + "; events are not recorded");
+        return 3;
+    }
     return 0;
 }
 }  // namespace
@@ -96,7 +99,7 @@ void LocalAnalyticsService::RecordEvent(const std::string& name) {
     nlohmann::json line = {{"event", name},
                            {"time", std::chrono::duration_cast<std::chrono::milliseconds>(now).count()}};
     try {
-        DataFolder::Append(FileName, line.dump() + "\n");
+        DataFolder::AppendLine(FileName, line.dump() + "\n");
     } catch (const std::exception& e) {
         Log::Error(std::string("cannot record analytics event: ") + e.what());
     }

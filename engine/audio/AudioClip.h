@@ -24,6 +24,9 @@ public:
 class AudioClip {
 public:
     static constexpr int SampleRate = 44100;
+    // The longest clip a clips file may give, in seconds: every clip is held in memory whole (three
+    // minutes take 32 MB).
+    static constexpr float MaxLength = 180;
     // Pitch is kept in this range so a resampled copy never becomes huge or empty.
     static constexpr float MinPitch = 0.05f;
     static constexpr float MaxPitch = 8.0f;

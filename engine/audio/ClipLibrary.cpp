@@ -26,6 +26,9 @@ void ClipLibrary::LoadFile(const std::string& relative) {
             } catch (const AudioClipError& e) {
                 r.Fail("file", e.what());
             }
+            if (loaded[name]->Length() > AudioClip::MaxLength)
+                r.Fail("file", "lasts " + NumberText(loaded[name]->Length()) + " s; a clip may last at most " +
+                                   NumberText(AudioClip::MaxLength) + " s");
         } else if (r.Has("voices")) {
             loaded[name] = ClipSynthesizer::Song(name, SongSettings::Read(r));
         } else if (r.Has("wave")) {

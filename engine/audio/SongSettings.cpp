@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Assets.h"
 
 namespace eng {
@@ -62,8 +63,7 @@ std::vector<SongSettings::Note> SongSettings::ParseNotes(const std::string& text
 
 SongSettings SongSettings::Read(const AssetReader& r) {
     SongSettings s;
-    s.Beat = r.Float("beat", s.Beat);
-    if (s.Beat <= 0) r.Fail("beat", "must be above 0 seconds");
+    s.Beat = r.Float("beat", Bounds<float>::AboveAndAtMost(0, MaxBeat), s.Beat);
     auto voices = r.Children("voices", true);
     if (voices.empty()) r.Fail("voices", "a song needs at least one voice");
     for (size_t i = 0; i < voices.size(); ++i) {
@@ -74,11 +74,19 @@ SongSettings SongSettings::Read(const AssetReader& r) {
         } catch (const std::invalid_argument& e) {
             voices[i].Fail("notes", e.what());
         }
-        int repeat = voices[i].Int("repeat", 1);
-        if (repeat < 1) voices[i].Fail("repeat", "must be at least 1");
+        if (v.Notes.empty()) voices[i].Fail("notes", "a voice needs at least one note");
+        // Bounded before the notes are repeated: the clip is made from them sample by sample.
+        double seconds = 0;
+        for (const Note& n : v.Notes) seconds += static_cast<double>(n.Beats) * s.Beat;
+        auto tooLong = [](double length) {
+            return "would make the voice last " + NumberText(static_cast<float>(length)) + " s; a clip may last at most " +
+                   NumberText(AudioClip::MaxLength) + " s";
+        };
+        if (seconds > AudioClip::MaxLength) voices[i].Fail("notes", tooLong(seconds));
+        const int repeat = voices[i].Int("repeat", Bounds<int>::AtLeast(1), 1);
+        if (seconds * repeat > AudioClip::MaxLength) voices[i].Fail("repeat", tooLong(seconds * repeat));
         std::vector<Note> once = v.Notes;
         for (int k = 1; k < repeat; ++k) v.Notes.insert(v.Notes.end(), once.begin(), once.end());
-        if (v.Notes.empty()) voices[i].Fail("notes", "a voice needs at least one note");
         s.Voices.push_back(std::move(v));
     }
     return s;

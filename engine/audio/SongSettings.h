@@ -20,6 +20,8 @@ struct SongSettings {
         std::vector<Note> Notes;
     };
 
+    static constexpr float MaxBeat = 10;  // seconds
+
     float Beat = 0.25f;  // seconds per beat
     std::vector<Voice> Voices;
 
@@ -27,6 +29,8 @@ struct SongSettings {
     // Throws std::invalid_argument naming the bad token.
     static std::vector<Note> ParseNotes(const std::string& text);
     static float NoteFrequency(const std::string& note);
+    // Errors name the file and the field, also for a song longer than
+    // AudioClip::MaxLength.
     static SongSettings Read(const AssetReader& reader);
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <new>
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -57,6 +58,9 @@ void Attributed(const std::string& file, F&& step) {
         step();
     } catch (const AssetError&) {
         throw;
+    } catch (const std::bad_alloc&) {
+        // Every count and length the readers know is bounded; this is one they do not.
+        throw AssetError(file, "", "asks for more memory than there is (a count or a length in it far too large)");
     } catch (const std::exception& e) {
         throw AssetError(file, "", e.what());
     }

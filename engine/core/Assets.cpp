@@ -56,6 +56,11 @@ std::map<std::string, Assets::Entry>& Assets::Cache() {
 }
 
 std::string Assets::ReadText(const std::string& relative) {
+    // A pipe or a device in place of a file would block the start or never end.
+    std::error_code ec;
+    const auto status = std::filesystem::status(PathOf(relative), ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw AssetError(relative, "", PathOf(relative).string() + " is not a regular file");
     std::ifstream in(PathOf(relative), std::ios::binary);
     if (!in) throw AssetError(relative, "", "cannot open " + PathOf(relative).string());
     std::stringstream ss;
@@ -169,15 +174,29 @@ std::string AssetReader::String(const std::string& field, std::optional<std::str
     return v->get<std::string>();
 }
 
+float AssetReader::Component(const std::string& field, const Json& value, const char* part, Bounds<float> bounds) const {
+    const double d = value.get<double>();
+    if (!FitsFloat(value) || !bounds.Contains(static_cast<float>(d)))
+        Fail(field, std::string(part) + " must be " + bounds.Describe() + ", not " + NumberText(d));
+    return static_cast<float>(d);
+}
+
+Vector2 AssetReader::Point(const std::string& field, const Json& p, Bounds<float> each) const {
+    if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) Fail(field, "expected an array [x, y]");
+    return {Component(field, p[0], "x", each), Component(field, p[1], "y", each)};
+}
+
 Vector2 AssetReader::Vec2(const std::string& field, std::optional<Vector2> fallback) const {
+    return Vec2(field, Bounds<float>::Near(PointLimit), fallback);
+}
+
+Vector2 AssetReader::Vec2(const std::string& field, Bounds<float> each, std::optional<Vector2> fallback) const {
     const Json* v = Find(field);
     if (!v) {
         if (fallback) return *fallback;
         Fail(field, "missing (an array [x, y] is required)");
     }
-    if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number())
-        Fail(field, "expected an array [x, y]");
-    return {(*v)[0].get<float>(), (*v)[1].get<float>()};
+    return Point(field, *v, each);
 }
 
 Color AssetReader::ColorValue(const std::string& field, std::optional<Color> fallback) const {
@@ -198,7 +217,9 @@ Color AssetReader::ColorValue(const std::string& field, std::optional<Color> fal
     if (!v->is_array() || (v->size() != 3 && v->size() != 4)) Fail(field, "expected [r, g, b(, a)] or \"#RRGGBB\"");
     for (auto& c : *v)
         if (!c.is_number()) Fail(field, "colour components must be numbers");
-    return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(), v->size() == 4 ? (*v)[3].get<float>() : 1.0f};
+    const Bounds<float> unit = Bounds<float>::Within(0, 1);
+    return {Component(field, (*v)[0], "red", unit), Component(field, (*v)[1], "green", unit),
+            Component(field, (*v)[2], "blue", unit), v->size() == 4 ? Component(field, (*v)[3], "alpha", unit) : 1.0f};
 }
 
 std::vector<int> AssetReader::IntArray(const std::string& field, bool required) const {
@@ -234,6 +255,10 @@ std::vector<float> AssetReader::FloatArray(const std::string& field, bool requir
 }
 
 std::vector<Vector2> AssetReader::Vec2Array(const std::string& field, bool required) const {
+    return Vec2Array(field, Bounds<float>::Near(PointLimit), required);
+}
+
+std::vector<Vector2> AssetReader::Vec2Array(const std::string& field, Bounds<float> each, bool required) const {
     const Json* v = Find(field);
     if (!v) {
         if (required) Fail(field, "missing (an array of points [x, y] is required)");
@@ -241,12 +266,7 @@ std::vector<Vector2> AssetReader::Vec2Array(const std::string& field, bool requi
     }
     if (!v->is_array()) Fail(field, "expected an array of points [x, y]");
     std::vector<Vector2> out;
-    for (size_t i = 0; i < v->size(); ++i) {
-        const Json& p = (*v)[i];
-        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
-            Fail(field + "[" + std::to_string(i) + "]", "expected an array [x, y]");
-        out.push_back({p[0].get<float>(), p[1].get<float>()});
-    }
+    for (size_t i = 0; i < v->size(); ++i) out.push_back(Point(field + "[" + std::to_string(i) + "]", (*v)[i], each));
     return out;
 }
 

@@ -40,6 +40,15 @@ private:
 
 class Assets;
 
+// How far a designer point may lie from the origin: every point of a level, a map or a layout is well
+// inside this (the largest cave is 200 cells), and Box2D and the renderer stay exact there.
+inline constexpr float PointLimit = 1000;
+// How far a part of an object (a muzzle, a hit box, a companion's place) may lie from the object, and
+// how large it may be (an explosion's radius, a laser's width).
+inline constexpr float OffsetLimit = 10;
+// How far an object may see or reach (a detection range, a vision radius): a few rooms.
+inline constexpr float SightLimit = 50;
+
 // The range a designer number must lie in; the message of a value outside it states the range.
 template <class T>
 struct Bounds {
@@ -54,6 +63,8 @@ struct Bounds {
     static Bounds AboveAndAtMost(T min, T max) { return {min, max, true}; }
     // A chance: from 0 to 1.
     static Bounds Chance() { return {T(0), T(1), false}; }
+    // From -limit to limit: a coordinate of a point or an offset.
+    static Bounds Near(T limit) { return {-limit, limit, false}; }
 
     bool Contains(T v) const { return (MinExcluded ? v > Min : v >= Min) && v <= Max; }
     // "at least 0", "above 0", "from 0 to 1", "above 0 and at most 100".
@@ -61,6 +72,11 @@ struct Bounds {
 };
 
 // Reads one asset's fields with checks; every error names the file and the field's path.
+//
+// A field read without a fallback is required: a file that lacks it fails naming the file and the
+// field. Give a fallback only where the game has a value of its own that works without the designer
+// (a sound's attack, a list that may be empty), never a placeholder (0 hit points, no scene, no theme).
+// Every number a reader returns is finite; points and colours are bounded too (Vec2, ColorValue).
 class AssetReader {
 public:
     AssetReader(const Json& json, std::string file, std::string path = "")
@@ -76,7 +92,10 @@ public:
     float Float(const std::string& field, Bounds<float> bounds, std::optional<float> fallback = std::nullopt) const;
     bool Bool(const std::string& field, std::optional<bool> fallback = std::nullopt) const;
     std::string String(const std::string& field, std::optional<std::string> fallback = std::nullopt) const;
+    // A point [x, y]; each coordinate within -PointLimit..PointLimit unless other bounds are given.
     Vector2 Vec2(const std::string& field, std::optional<Vector2> fallback = std::nullopt) const;
+    Vector2 Vec2(const std::string& field, Bounds<float> each, std::optional<Vector2> fallback = std::nullopt) const;
+    // [r, g, b(, a)] with components from 0 to 1, or "#RRGGBB(AA)".
     Color ColorValue(const std::string& field, std::optional<Color> fallback = std::nullopt) const;
     std::vector<int> IntArray(const std::string& field, bool required = false) const;
     std::vector<float> FloatArray(const std::string& field, bool required = false) const;
@@ -87,8 +106,9 @@ public:
     template <class T>
     void Require(const std::string& field, T value, Bounds<T> bounds) const;
     std::vector<std::string> StringArray(const std::string& field, bool required = false) const;
-    // An array of points, each an array [x, y].
+    // An array of points, each an array [x, y] with its coordinates bounded as in Vec2.
     std::vector<Vector2> Vec2Array(const std::string& field, bool required = false) const;
+    std::vector<Vector2> Vec2Array(const std::string& field, Bounds<float> each, bool required = false) const;
     // A nested object, read by a reader of its own path.
     AssetReader Child(const std::string& field) const;
     std::vector<AssetReader> Children(const std::string& field, bool required = false) const;
@@ -107,6 +127,9 @@ public:
 
 private:
     const Json* Find(const std::string& field) const;
+    // One number of a point or colour, `part` naming it in the message ("x", "alpha").
+    float Component(const std::string& field, const Json& value, const char* part, Bounds<float> bounds) const;
+    Vector2 Point(const std::string& field, const Json& value, Bounds<float> each) const;
     const Json& _json;
     std::string _file;
     std::string _path;

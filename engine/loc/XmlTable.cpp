@@ -14,6 +14,29 @@ int LineAt(const std::string& text, ptrdiff_t offset) {
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(end), '\n'));
 }
 
+// Walks the whole document without recursion and fails at the first element nested deeper than the
+// table's format allows, so the readers below may recurse.
+void CheckDepth(const pugi::xml_document& doc, const std::string& text, const std::string& file) {
+    int depth = 0;
+    pugi::xml_node node = doc.first_child();
+    while (node) {
+        if (node.type() == pugi::node_element && depth + 1 > XmlTable::MaxDepth)
+            throw XmlTableError(file, LineAt(text, node.offset_debug()),
+                                "elements nested deeper than " + std::to_string(XmlTable::MaxDepth) + " levels");
+        if (node.first_child()) {
+            node = node.first_child();
+            ++depth;
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+            if (node == doc) return;
+        }
+        if (node) node = node.next_sibling();
+    }
+}
+
 // All the text inside a node, tags removed.
 void AppendInnerText(const pugi::xml_node& node, std::string& out) {
     for (auto child : node.children()) {
@@ -32,6 +55,7 @@ XmlTable XmlTable::Parse(const std::string& text, const std::string& file, const
         throw XmlTableError(file, LineAt(text, parsed.offset),
                             std::string("malformed XML: ") + parsed.description());
     }
+    CheckDepth(doc, text, file);
     pugi::xml_node root = doc.child(format.Root.c_str());
     if (!root) throw XmlTableError(file, 0, "no <" + format.Root + "> element at the top of the document");
 

@@ -39,8 +39,11 @@ public:
         std::string Columns = "Translates";
     };
 
-    // Throws XmlTableError naming `file` on malformed XML, a missing top element, or a row without a
-    // key attribute or a columns element.
+    // Elements nest at most this deep (a table needs four levels; markup inside a cell a few more).
+    static constexpr int MaxDepth = 64;
+
+    // Throws XmlTableError naming `file` on malformed XML, elements nested deeper than MaxDepth, a
+    // missing top element, or a row without a key attribute or a columns element.
     static XmlTable Parse(const std::string& text, const std::string& file, const Format& format);
     static XmlTable Parse(const std::string& text, const std::string& file) { return Parse(text, file, Format{}); }
     // A text asset, relative to the assets root.

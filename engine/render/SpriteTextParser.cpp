@@ -109,13 +109,15 @@ std::vector<Sprite> SpriteTextParser::Parse(std::string_view text, const std::st
         } else if (k == "ppu") {
             if (blocks.empty()) fail("'ppu' before any 'sprite'");
             auto v = tok.size() == 2 ? ParseFloat(tok[1]) : std::nullopt;
-            if (!v || *v <= 0) fail("expected 'ppu <pixels per unit above 0>'");
+            // Bounded, so that no sprite is drawn larger than a cave or smaller than a pixel of the screen.
+            if (!v || *v < 1 || *v > 1024) fail("expected 'ppu <pixels per unit from 1 to 1024>'");
             blocks.back().ppu = *v;
         } else if (k == "pivot") {
             if (blocks.empty()) fail("'pivot' before any 'sprite'");
             auto x = tok.size() == 3 ? ParseFloat(tok[1]) : std::nullopt;
             auto y = tok.size() == 3 ? ParseFloat(tok[2]) : std::nullopt;
-            if (!x || !y) fail("expected 'pivot <x> <y>' with two numbers");
+            if (!x || !y || !(*x >= 0 && *x <= 1 && *y >= 0 && *y <= 1))
+                fail("expected 'pivot <x> <y>' with two numbers from 0 to 1");
             blocks.back().pivot = {*x, *y};
         } else if (k == "frame") {
             if (tok.size() != 1) fail("'frame' takes nothing after it");

@@ -26,7 +26,7 @@ public:
 //   g #3fa34dff
 //
 //   sprite slime             frames become slime_0, slime_1, ...; "slime" alone names frame 0
-//   ppu 16                   optional: pixels per world unit (16)
+//   ppu 16                   optional: pixels per world unit, 1 to 1024 (16)
 //   pivot 0.5 0.25           optional: the point drawn at the object, 0..1 from the bottom left (0.5 0.5)
 //   frame
 //   ..kkkk..

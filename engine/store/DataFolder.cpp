@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -84,6 +85,43 @@ void FlushFolder(const fs::path& folder) {
     ::close(fd);
 }
 
+// "a named pipe", "a folder": what stands where a regular file should.
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+// Less free space than this, and the next saves would fail: a settings file, two save files, some events.
+constexpr unsigned long long MinFreeBytes = 64 * 1024;
+
+const std::string OtherFolder = "give another folder with --data-dir or CAVEBOUND_DATA_DIR";
+
+// Opens without waiting (a pipe without a writer would block an ordinary open) and refuses anything but
+// a regular file. -1 with errno set on failure; EINVAL and `kind` filled for a file of another kind.
+int OpenRegular(const fs::path& path, int flags, std::string& kind) {
+    int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        int error = errno;
+        struct stat st{};
+        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) kind = KindOf(st.st_mode);  // a folder: EISDIR
+        errno = error;
+        return -1;
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        kind = KindOf(st.st_mode);
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    // Back to ordinary reads and writes for a regular file.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 std::string TimeStamp() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -108,6 +146,57 @@ void DataFolder::SetReplaceHook(ReplaceHook hook) { Hook() = std::move(hook); }
 
 bool DataFolder::Exists(const std::string& name) { return fs::exists(FileAt(name)); }
 
+std::optional<std::string> DataFolder::WriteProblem(const fs::path& folder) {
+    // A name of its own, so that two programs probing one folder do not meet.
+    const fs::path probe = folder / (".cavebound-probe-" + std::to_string(::getpid()));
+    int error = 0;
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = errno;
+    } else {
+        // About the size of the settings file. Not flushed (that would cost every start a disk wait):
+        // a file system that puts off its allocation is asked for its free space below instead.
+        const std::string bytes(4096, ' ');
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) error = errno;
+        else if (static_cast<size_t>(n) < bytes.size()) error = ENOSPC;
+        if (::close(fd) != 0 && !error) error = errno;
+        ::unlink(probe.c_str());
+        struct statvfs space{};
+        if (!error && ::statvfs(folder.c_str(), &space) == 0 && space.f_blocks > 0 &&
+            static_cast<unsigned long long>(space.f_bavail) * space.f_frsize < MinFreeBytes)
+            error = ENOSPC;
+    }
+    if (!error) return std::nullopt;
+    const std::string why = " (" + ErrnoText(error) + ")";
+    if (error == ENOSPC || error == EDQUOT)
+        return "the disk of the data folder " + folder.string() + " is full" + why + ": free some space, or " + OtherFolder;
+    if (error == EROFS || error == EACCES || error == EPERM)
+        return "the data folder " + folder.string() + " cannot be written" + why + ": make it writable, or " + OtherFolder;
+    return "the data folder " + folder.string() + " takes no file" + why + ": " + OtherFolder;
+}
+
+void DataFolder::CheckUsable(const std::vector<std::string>& files) {
+    const fs::path folder = Path();
+    std::error_code ec;
+    struct stat st{};
+    const bool there = ::stat(folder.c_str(), &st) == 0;
+    if (there && !S_ISDIR(st.st_mode))
+        throw DataFolderError("the data folder " + folder.string() + " is " +
+                              (S_ISREG(st.st_mode) ? std::string("a file") : KindOf(st.st_mode)) +
+                              ", not a folder: move it away, or " + OtherFolder);
+    if (!there) {
+        fs::create_directories(folder, ec);
+        if (ec) throw DataFolderError("cannot make the data folder " + folder.string() + " (" + ec.message() + "): " + OtherFolder);
+    }
+    if (auto problem = WriteProblem(folder)) throw DataFolderError(*problem);
+    for (const std::string& name : files) {
+        if (::stat(FileAt(name).c_str(), &st) != 0 || S_ISREG(st.st_mode)) continue;
+        throw DataFolderError(FileAt(name).string() + " is " + KindOf(st.st_mode) +
+                              ", not a regular file: the game keeps its " + name + " there; move it away, or " + OtherFolder);
+    }
+}
+
 fs::path DataFolder::ResolveLinks(const fs::path& path) {
     fs::path p = path;
     // As many hops as the system allows before it reports a loop.
@@ -130,12 +219,13 @@ std::optional<std::string> DataFolder::ReadAll(const std::string& name) {
 DataFileRead DataFolder::Read(const std::string& name) {
     DataFileRead result;
     fs::path path = FileAt(name);
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string kind;
+    int fd = OpenRegular(path, O_RDONLY, kind);
     if (fd < 0) {
         int error = errno;
         if (error == ENOENT) return result;  // a dangling link counts as missing too
         result.Status = DataFileRead::Result::Unreadable;
-        result.Error = ErrnoText(error);
+        result.Error = kind.empty() ? ErrnoText(error) : kind + ", not a regular file";
         return result;
     }
     char buffer[8192];
@@ -185,12 +275,47 @@ fs::path DataFolder::MoveAside(const std::string& name, const std::string& reaso
     return aside;
 }
 
+namespace {
+void AppendTo(const fs::path& path, const std::string& text, bool ownLine) {
+    std::string kind;
+    int fd = OpenRegular(path, O_RDWR | O_APPEND | O_CREAT, kind);
+    if (fd < 0) {
+        int error = errno;
+        throw std::runtime_error("cannot append to " + path.string() + ": " +
+                                 (kind.empty() ? ErrnoText(error) : kind + ", not a regular file"));
+    }
+    std::string bytes = text;
+    if (ownLine) {
+        struct stat st{};
+        char last = '\n';
+        if (::fstat(fd, &st) == 0 && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n')
+            bytes.insert(bytes.begin(), '\n');
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            int error = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            throw std::runtime_error("cannot append to " + path.string() + ": " + ErrnoText(error));
+        }
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+}
+}  // namespace
+
 void DataFolder::Append(const std::string& name, const std::string& text) {
     std::error_code ec;
     fs::create_directories(Path(), ec);
-    std::ofstream out(FileAt(name), std::ios::binary | std::ios::app);
-    if (!out) throw std::runtime_error("cannot append to " + FileAt(name).string());
-    out << text;
+    AppendTo(FileAt(name), text, false);
+}
+
+void DataFolder::AppendLine(const std::string& name, const std::string& line) {
+    std::error_code ec;
+    fs::create_directories(Path(), ec);
+    AppendTo(FileAt(name), line, true);
 }
 
 void DataFolder::Delete(const std::string& name) {

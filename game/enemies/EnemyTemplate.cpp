@@ -59,15 +59,15 @@ void ReadScout(EnemyTemplate& t, const eng::AssetReader& r) {
     t.Scout.SkillTimer = r.Float("SkillTimer", eng::Bounds<float>::AtLeast(0), t.Scout.SkillTimer);
     t.Scout.RollForce = r.Float("RollForce", eng::Bounds<float>::AtLeast(0), t.Scout.RollForce);
     t.ScoutObstacles.DetectionRadius =
-        r.Float("DetectionRadius", eng::Bounds<float>::Above(0), t.ScoutObstacles.DetectionRadius);
+        r.Float("DetectionRadius", eng::Bounds<float>::AboveAndAtMost(0, eng::SightLimit), t.ScoutObstacles.DetectionRadius);
     t.ScoutObstacles.ObstacleLayer = LayersField(r, "ObstacleLayers");
 }
 
 void ReadDog(EnemyTemplate& t, const eng::AssetReader& r) {
     t.Dog.AttackTimer = r.Float("AttackTimer", eng::Bounds<float>::AtLeast(0), t.Dog.AttackTimer);
     t.Dog.AttackTime = r.Float("AttackTime", eng::Bounds<float>::AtLeast(0), t.Dog.AttackTime);
-    t.Bite.AttackRadius = r.Float("AttackRadius", eng::Bounds<float>::Above(0), t.Bite.AttackRadius);
-    t.BitePoint = r.Vec2("AttackPoint", t.BitePoint);
+    t.Bite.AttackRadius = r.Float("AttackRadius", eng::Bounds<float>::AboveAndAtMost(0, eng::OffsetLimit), t.Bite.AttackRadius);
+    t.BitePoint = r.Vec2("AttackPoint", eng::Bounds<float>::Near(eng::OffsetLimit), t.BitePoint);
 }
 
 void ReadCaster(EnemyTemplate& t, const eng::AssetReader& r) {
@@ -112,8 +112,8 @@ void ReadMelee(EnemyTemplate& t, const eng::AssetReader& r) {
     t.WooshSounds = ClipsField(r, "WooshSounds", true);
     if (r.Has("HitBox")) {
         const auto box = r.Child("HitBox");
-        t.HitBoxSize = box.Vec2("Size", t.HitBoxSize);
-        t.HitBoxOffset = box.Vec2("Offset", t.HitBoxOffset);
+        t.HitBoxSize = box.Vec2("Size", eng::Bounds<float>::AboveAndAtMost(0, eng::OffsetLimit), t.HitBoxSize);
+        t.HitBoxOffset = box.Vec2("Offset", eng::Bounds<float>::Near(eng::OffsetLimit), t.HitBoxOffset);
     }
 }
 
@@ -123,7 +123,7 @@ void ReadGun(EnemyTemplate& t, const eng::AssetReader& r) {
     g.MinShootingSpeed = Positive(r, "MinShootingSpeed", g.MinShootingSpeed);
     g.MaxShootingSpeed = r.Float("MaxShootingSpeed", g.MaxShootingSpeed);
     if (g.MaxShootingSpeed < g.MinShootingSpeed) r.Fail("MaxShootingSpeed", "must not be below MinShootingSpeed");
-    g.BulletFlySpeed = r.Float("BulletFlySpeed", g.BulletFlySpeed);
+    g.BulletFlySpeed = r.Float("BulletFlySpeed", eng::Bounds<float>::AboveAndAtMost(0, 100), g.BulletFlySpeed);
     g.BulletsPerShoot = r.Int("BulletsPerShoot", g.BulletsPerShoot);
     if (g.BulletsPerShoot < 1) r.Fail("BulletsPerShoot", "must be at least 1");
     g.ShotsCount = r.Int("ShotsCount", g.ShotsCount);
@@ -137,7 +137,7 @@ void ReadGun(EnemyTemplate& t, const eng::AssetReader& r) {
     g.GunSounds = ClipsField(r, "GunSounds", true);
     const std::string fire = r.String("FireType", "Pistol");
     if (!ParseFireType(fire, t.Fire)) r.Fail("FireType", "unknown fire type \"" + fire + "\"");
-    t.Muzzle = r.Vec2("Muzzle", t.Muzzle);
+    t.Muzzle = r.Vec2("Muzzle", eng::Bounds<float>::Near(eng::OffsetLimit), t.Muzzle);
     g.ShootWithPattern = t.Kind == EnemyKind::Shotgun;
     if (g.ShootWithPattern) t.Pattern = &r.Asset<FerrowPattern>("Pattern");
 }
@@ -154,8 +154,8 @@ void EnemyTemplate::Read(EnemyTemplate& t, const eng::AssetReader& r) {
     unit.InvulnerableTime = r.Float("InvulnerableTime", unit.InvulnerableTime);
     unit.FireDamageTime = r.Float("FireDamageTime", unit.FireDamageTime);
     t.MoveSpeed = Positive(r, "MoveSpeed", t.MoveSpeed);
-    t.AttackRange = Positive(r, "AttackRange", t.AttackRange);
-    t.DetectionRange = Positive(r, "DetectionRange", t.DetectionRange);
+    t.AttackRange = r.Float("AttackRange", eng::Bounds<float>::AboveAndAtMost(0, eng::SightLimit), t.AttackRange);
+    t.DetectionRange = r.Float("DetectionRange", eng::Bounds<float>::AboveAndAtMost(0, eng::SightLimit), t.DetectionRange);
     t.Sounds.HitClips = ClipsField(r, "HitSounds", true);
     t.Sounds.DeathSounds = ClipsField(r, "DeathSounds", true);
 
@@ -170,7 +170,7 @@ void EnemyTemplate::Read(EnemyTemplate& t, const eng::AssetReader& r) {
         case EnemyKind::Contact: {
             const auto contact = r.Child("Contact");
             t.ContactDamage = contact.Int("Damage", t.ContactDamage);
-            t.StopDistance = contact.Float("StopDistance", t.StopDistance);
+            t.StopDistance = contact.Float("StopDistance", eng::Bounds<float>::Within(0, eng::SightLimit), t.StopDistance);
             break;
         }
         case EnemyKind::Unarmed:

@@ -29,6 +29,9 @@ public:
     // The grid is checked here, so a broken pattern stops the start naming its file and row.
     static void Read(FerrowPattern& pattern, const eng::AssetReader& reader);
 
+    // Every nonzero cell is a bullet of every shot, from one pool.
+    static constexpr size_t MaxCells = 1024;
+
 private:
     PatternGrid _bulletsArray;
 };

@@ -24,7 +24,7 @@ void ReadSpikes(TrapTemplate& t, const eng::AssetReader& r) {
     for (const char* method : {"SwitchOn", "SwitchOff"})
         if (!HasEvent(*t.Animation, method)) r.Fail("Animation", std::string("has no event \"") + method + "\"");
     t.Clock.ActivationDelay = r.Float("ActivationDelay", eng::Bounds<float>::AtLeast(0), t.Clock.ActivationDelay);
-    t.HitBox = r.Vec2("HitBox", t.HitBox);
+    t.HitBox = r.Vec2("HitBox", eng::Bounds<float>::AboveAndAtMost(0, eng::OffsetLimit), t.HitBox);
     if (!(t.HitBox.x > 0 && t.HitBox.y > 0)) r.Fail("HitBox", "needs a width and a height above 0");
 }
 

@@ -31,7 +31,7 @@ eng::Prefab NamedPrefab(const std::string& name) {
 
 std::vector<eng::Prefab> ReadPrefabs(const eng::AssetReader& r, const std::string& field) {
     std::vector<eng::Prefab> out;
-    for (const std::string& name : r.StringArray(field)) out.push_back(NamedPrefab(name));
+    for (const std::string& name : r.StringArray(field, true)) out.push_back(NamedPrefab(name));
     return out;
 }
 
@@ -70,25 +70,30 @@ void LevelSettings::CheckTemplates() const {
 
 void LevelSettings::Read(LevelSettings& s, const eng::AssetReader& r) {
     s._file = r.File();
+    // Required: what has no value of its own (the scene, the look, the music, the enemy and decoration
+    // kinds). A scene id of 0 would be the start scene, and a level without music would play silence.
     std::string type = r.String("LevelType", "Caves");
     auto parsed = ParseLevelType(type);
     if (!parsed) r.Fail("LevelType", "expected \"Caves\" or \"Snow\", not \"" + type + "\"");
     s.LevelType = *parsed;
-    s.Palette = r.OptionalAsset<LevelPalette>("Palette");
-    s.Theme = r.String("Theme", "");
+    s.Palette = &r.Asset<LevelPalette>("Palette");
+    s.Theme = r.String("Theme");
     s._hasSecretRoom = r.Bool("_hasSecretRoom", false);
-    s._secretRoomSceneId = r.Int("_secretRoomSceneId", eng::Bounds<int>::AtLeast(0), s._secretRoomSceneId);
-    s._levelBuildId = r.Int("_levelBuildId", eng::Bounds<int>::AtLeast(0), s._levelBuildId);
+    if (s._hasSecretRoom)
+        s._secretRoomSceneId = r.Int("_secretRoomSceneId", eng::Bounds<int>::AtLeast(0));
+    else
+        s._secretRoomSceneId = r.Int("_secretRoomSceneId", eng::Bounds<int>::AtLeast(0), s._secretRoomSceneId);
+    s._levelBuildId = r.Int("_levelBuildId", eng::Bounds<int>::AtLeast(0));
     s._enemies = ReadPrefabs(r, "_enemies");
-    s._minEnemiesCount = r.IntArray("_minEnemiesCount", eng::Bounds<int>::AtLeast(0));
-    s._maxEnemiesCount = r.IntArray("_maxEnemiesCount", eng::Bounds<int>::AtLeast(0));
+    s._minEnemiesCount = r.IntArray("_minEnemiesCount", eng::Bounds<int>::AtLeast(0), true);
+    s._maxEnemiesCount = r.IntArray("_maxEnemiesCount", eng::Bounds<int>::AtLeast(0), true);
     if (s._minEnemiesCount.size() != s._enemies.size() || s._maxEnemiesCount.size() != s._enemies.size())
         r.Fail("_minEnemiesCount", "needs one minimum and one maximum per enemy kind");
     for (size_t i = 0; i < s._enemies.size(); ++i)
         r.Require("_maxEnemiesCount[" + std::to_string(i) + "]", s._maxEnemiesCount[i],
                   eng::Bounds<int>::AtLeast(s._minEnemiesCount[i]));
     s._decorations = ReadPrefabs(r, "_decorations");
-    s._decorationSpawnChance = r.FloatArray("_decorationSpawnChance", eng::Bounds<float>::Chance());
+    s._decorationSpawnChance = r.FloatArray("_decorationSpawnChance", eng::Bounds<float>::Chance(), true);
     if (s._decorationSpawnChance.size() != s._decorations.size())
         r.Fail("_decorationSpawnChance", "needs one chance per decoration kind");
     s._levelSize = r.Int("_levelSize", eng::Bounds<int>::Within(MinLevelSize, MaxLevelSize), s._levelSize);

@@ -35,14 +35,16 @@ void PlayerData::ResetData() {
 }
 
 void PlayerData::Read(PlayerData& d, const eng::AssetReader& r) {
+    // Without its hit points a player would be dead on arrival, and a character says which guns it
+    // starts with (the list may be empty); the rest has values of its own.
     d.SkinName = r.String("SkinName", "Miner");
     d.SkinDescription = r.String("SkinDescription", "Description");
     d.CostInShop = r.Int("CostInShop", eng::Bounds<int>::AtLeast(0), d.CostInShop);
     d.Opened = r.Bool("Opened", false);
-    d.MaxHP = r.Int("MaxHP", eng::Bounds<int>::AtLeast(0), d.MaxHP);
-    d.CurrentHP = r.Int("CurrentHP", eng::Bounds<int>::Within(0, d.MaxHP), d.CurrentHP);
+    d.MaxHP = r.Int("MaxHP", eng::Bounds<int>::AtLeast(1));
+    d.CurrentHP = r.Int("CurrentHP", eng::Bounds<int>::Within(1, d.MaxHP));
     d.Coins = r.Int("Coins", eng::Bounds<int>::AtLeast(0), d.Coins);
-    d.Weapons = r.AssetArray<WeaponLoot>("Weapons");
+    d.Weapons = r.AssetArray<WeaponLoot>("Weapons", true);
     d.ActiveBonuses = r.AssetArray<Bonus>("ActiveBonuses");
     d.CharacterTransitionSprite = r.String("CharacterTransitionSprite", "");
     d.Ability = r.OptionalAsset<ActiveAbility>("Ability");

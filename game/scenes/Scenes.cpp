@@ -48,12 +48,15 @@ void CheckLevelScenes(const LevelsConfig& chain, const std::string& chainFile) {
         const LevelSettings& level = *chain.Levels()[i];
         const std::string field = "_levels[" + std::to_string(i) + "]";
         auto kind = LevelSceneKindOf(level.LevelBuildId());
+        // The fault lies in the level's own file; the message also says where the chain names it.
         if (!kind || *kind == LevelSceneKind::SecretRoom)
-            throw eng::AssetError(chainFile, field + "._levelBuildId",
-                                  "scene " + std::to_string(level.LevelBuildId()) + " is no level scene of the build");
+            throw eng::AssetError(level._file, "_levelBuildId",
+                                  "scene " + std::to_string(level.LevelBuildId()) + " is no level scene of the build")
+                .ReferredFrom(chainFile, field);
         if (level.HasSecretRoom() && LevelSceneKindOf(level.SecretRoomId()) != LevelSceneKind::SecretRoom)
-            throw eng::AssetError(chainFile, field + "._secretRoomSceneId",
-                                  "scene " + std::to_string(level.SecretRoomId()) + " is no secret room of the build");
+            throw eng::AssetError(level._file, "_secretRoomSceneId",
+                                  "scene " + std::to_string(level.SecretRoomId()) + " is no secret room of the build")
+                .ReferredFrom(chainFile, field);
         // The room shows the look of the level its exit leads on to.
         if (level.HasSecretRoom() && (i + 1 == chain.Levels().size() || chain.Levels()[i + 1]->LevelType != level.LevelType))
             throw eng::AssetError(chainFile, field + "._hasSecretRoom",

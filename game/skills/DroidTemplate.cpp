@@ -12,9 +12,9 @@ void DroidTemplate::Read(DroidTemplate& t, const eng::AssetReader& r) {
     t.MinBulletSpeed = r.Float("MinBulletSpeed", eng::Bounds<float>::Above(0), t.MinBulletSpeed);
     t.MaxBulletSpeed = r.Float("MaxBulletSpeed", eng::Bounds<float>::Above(0), t.MaxBulletSpeed);
     if (t.MaxBulletSpeed < t.MinBulletSpeed) r.Fail("MaxBulletSpeed", "must not be below MinBulletSpeed");
-    t.VisionRadius = r.Float("VisionRadius", eng::Bounds<float>::Above(0), t.VisionRadius);
-    t.Place = r.Vec2("Place", t.Place);
-    t.Muzzle = r.Vec2("Muzzle", t.Muzzle);
+    t.VisionRadius = r.Float("VisionRadius", eng::Bounds<float>::AboveAndAtMost(0, eng::SightLimit), t.VisionRadius);
+    t.Place = r.Vec2("Place", eng::Bounds<float>::Near(eng::OffsetLimit), t.Place);
+    t.Muzzle = r.Vec2("Muzzle", eng::Bounds<float>::Near(eng::OffsetLimit), t.Muzzle);
 }
 
 }  // namespace game

@@ -38,8 +38,8 @@ int OrbsFieldTemplate::Count(Member kind) const {
 void OrbsFieldTemplate::Read(OrbsFieldTemplate& t, const eng::AssetReader& r) {
     t.RotationSpeed = r.Float("RotationSpeed", t.RotationSpeed);
     t.ReactivateDelay = r.Float("ReactivateDelay", eng::Bounds<float>::AtLeast(0), t.ReactivateDelay);
-    t.Radius = r.Float("Radius", eng::Bounds<float>::Above(0), t.Radius);
-    t.Place = r.Vec2("Place", t.Place);
+    t.Radius = r.Float("Radius", eng::Bounds<float>::AboveAndAtMost(0, eng::OffsetLimit), t.Radius);
+    t.Place = r.Vec2("Place", eng::Bounds<float>::Near(eng::OffsetLimit), t.Place);
     t.Members.clear();
     std::vector<std::string> members = r.StringArray("Members", true);
     for (size_t i = 0; i < members.size(); ++i) {

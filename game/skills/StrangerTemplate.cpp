@@ -18,7 +18,7 @@ void StrangerTemplate::Read(StrangerTemplate& t, const eng::AssetReader& r) {
         r.Fail("ShotSound", "no sound clip named \"" + t.ShotSound + "\"");
     t.FirePoints.clear();
     for (const eng::AssetReader& point : r.Children("FirePoints", true))
-        t.FirePoints.push_back({point.Vec2("At"), point.Float("Angle", 0)});
+        t.FirePoints.push_back({point.Vec2("At", eng::Bounds<float>::Near(eng::OffsetLimit)), point.Float("Angle", 0)});
     // A stranger without a revolver would come and leave without a shot.
     if (t.FirePoints.empty()) r.Fail("FirePoints", "needs at least one fire point");
 }

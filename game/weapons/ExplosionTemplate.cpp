@@ -5,7 +5,7 @@
 namespace game {
 
 void ExplosionTemplate::Read(ExplosionTemplate& t, const eng::AssetReader& r) {
-    t.Radius = r.Float("Radius", eng::Bounds<float>::Above(0), t.Radius);
+    t.Radius = r.Float("Radius", eng::Bounds<float>::AboveAndAtMost(0, eng::OffsetLimit), t.Radius);
     t.DamageLayers = r.StringArray("DamageLayers", true);
     if (t.DamageLayers.empty()) r.Fail("DamageLayers", "needs at least one layer");
     t.DamageLayer = 0;

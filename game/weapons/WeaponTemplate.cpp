@@ -59,23 +59,23 @@ void ReadGun(WeaponTemplate& t, const eng::AssetReader& g) {
     if (t.Type == game::WeaponType::Range && s.GunSounds.empty()) g.Fail("GunSounds", "a gun needs at least one");
     std::string fire = g.String("FireType", "Pistol");
     if (!ParseFireType(fire, t.Fire)) g.Fail("FireType", "unknown fire type \"" + fire + "\"");
-    t.Muzzle = g.Vec2("Muzzle", t.Muzzle);
+    t.Muzzle = g.Vec2("Muzzle", eng::Bounds<float>::Near(eng::OffsetLimit), t.Muzzle);
     if (g.Has("Impulse")) {
         auto i = g.Child("Impulse");
         t.Impulse.Amplitude = i.Float("Amplitude", eng::Bounds<float>::AtLeast(0), t.Impulse.Amplitude);
         t.Impulse.Duration = i.Float("Duration", eng::Bounds<float>::AtLeast(0), t.Impulse.Duration);
         t.Impulse.Frequency = i.Float("Frequency", eng::Bounds<float>::AtLeast(0), t.Impulse.Frequency);
-        t.Impulse.Direction = i.Vec2("Direction", t.Impulse.Direction);
+        t.Impulse.Direction = i.Vec2("Direction", eng::Bounds<float>::Near(eng::OffsetLimit), t.Impulse.Direction);
     }
     if (g.Has("Recoil")) {
         auto r = g.Child("Recoil");
-        t.Recoil.BackOffset = r.Float("BackOffset", t.Recoil.BackOffset);
+        t.Recoil.BackOffset = r.Float("BackOffset", eng::Bounds<float>::Near(eng::OffsetLimit), t.Recoil.BackOffset);
         t.Recoil.AnimationTime = r.Float("AnimationTime", eng::Bounds<float>::AtLeast(0), t.Recoil.AnimationTime);
         t.Recoil.Rotation = r.Float("Rotation", t.Recoil.Rotation);
     }
     if (g.Has("Lazer")) {
         auto l = g.Child("Lazer");
-        t.LazerWidth = l.Float("Width", eng::Bounds<float>::Above(0), t.LazerWidth);
+        t.LazerWidth = l.Float("Width", eng::Bounds<float>::AboveAndAtMost(0, eng::OffsetLimit), t.LazerWidth);
         t.LazerColor = l.ColorValue("Color", t.LazerColor);
     }
 }
@@ -114,8 +114,8 @@ void WeaponTemplate::Read(WeaponTemplate& t, const eng::AssetReader& r) {
         if (!r.Has("HitBox")) r.Fail("HitBox", "a pickaxe or melee weapon needs its hit box");
         auto box = r.Child("HitBox");
         t.HasHitBox = true;
-        t.HitBoxSize = box.Vec2("Size");
-        t.HitBoxOffset = box.Vec2("Offset", eng::Vector2{});
+        t.HitBoxSize = box.Vec2("Size", eng::Bounds<float>::AboveAndAtMost(0, eng::OffsetLimit));
+        t.HitBoxOffset = box.Vec2("Offset", eng::Bounds<float>::Near(eng::OffsetLimit), eng::Vector2{});
         if (t.WooshSounds.empty()) r.Fail("WooshSounds", "a swung weapon needs at least one swish");
     }
     if (r.Has("Gun")) {

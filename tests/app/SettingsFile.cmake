@@ -35,12 +35,15 @@ foreach(entry "\"Odd\": \"1\"" "\"Big\": 4294967297" "\"F\": 1.50" "\"TutorialDo
   expect_in("${saved}" "${entry}" "the saved file")
 endforeach()
 
-# A file that cannot be read (a folder in its place; mode 000 does not stop root) is left alone.
+# A folder in place of the file stops the start (no setting could be kept) and is left alone.
 set(dir "${WORK}/unreadable")
 file(MAKE_DIRECTORY "${dir}/settings.json")
 file(WRITE "${dir}/settings.json/inside" "left alone")
-run_cavebound(--headless --frames 10 --data-dir "${dir}")
-expect_in("${err}" "cannot read the settings file" "unreadable file")
+execute_process(COMMAND "${EXE}" --headless --frames 10 --data-dir "${dir}" ERROR_VARIABLE err RESULT_VARIABLE rc OUTPUT_QUIET)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "the program started with a folder in place of its settings")
+endif()
+expect_in("${err}" "${dir}/settings.json is a folder, not a regular file" "unreadable file")
 file(READ "${dir}/settings.json/inside" inside)
 if(NOT inside STREQUAL "left alone" OR EXISTS "${dir}/settings.json.tmp")
   message(FATAL_ERROR "the unreadable settings were touched")

@@ -75,4 +75,30 @@ TEST(StopSignals, EndTheProgramPromptlyWithTheShellsExitCodes) {
     }
 }
 
+// A script's background job starts with SIGINT ignored, and the kernel drops an ignored signal unless
+// it is blocked. The program blocks both signals before any of its code runs, so a SIGINT that comes
+// before the stop handling is set up waits for it and ends the run as soon as it is.
+TEST(StopSignals, ASignalBeforeTheHandlingIsKeptEvenWhenItWasIgnored) {
+    pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGINT, SIG_IGN);
+        StopSignals::BlockEarly();
+        kill(getpid(), SIGINT);
+        StopSignals::Install();
+        RunFramesUntilAsked();
+        _exit(99);
+    }
+    // A lost signal would leave the child waiting: it is stopped after a while and the test fails.
+    int status = 0;
+    for (int i = 0; i < 200 && waitpid(child, &status, WNOHANG) == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (kill(child, 0) == 0 && waitpid(child, &status, WNOHANG) == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "the early SIGINT was lost";
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 30);  // 130 as the main loop reports it here
+}
+
 }  // namespace

@@ -117,4 +117,30 @@ TEST_F(Analytics, EachEventIsOneJsonLine) {
     EXPECT_TRUE(lines[1]["time"].is_number_integer());
 }
 
+// A log cut mid-line (a crash while writing, a full disk) keeps its cut line; the next event starts a
+// line of its own instead of being glued onto it.
+TEST_F(Analytics, AfterACutLineTheNextEventStartsALineOfItsOwn) {
+    fs::create_directories(_dir / "data");
+    std::ofstream(_dir / "data" / LocalAnalyticsService::FileName, std::ios::binary)
+        << "{\"event\":\"open_menu\",\"time\":1}\n{\"event\":\"level_st";
+    LocalAnalyticsService service;
+    service.RecordEvent("level_start_0");
+    std::ifstream in(_dir / "data" / LocalAnalyticsService::FileName);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "{\"event\":\"level_st");
+    EXPECT_EQ(nlohmann::json::parse(lines[2])["event"], "level_start_0");
+}
+
+// Nothing the check writes stays behind, and a folder that takes no file is reported with its reason.
+TEST_F(Analytics, TheCheckLeavesNoFileBehind) {
+    LocalAnalyticsService service;
+    std::atomic<int> status{-1};
+    service.CheckReadiness([&](int s) { status = s; });
+    service.WaitForChecks();
+    EXPECT_EQ(status.load(), 0);
+    EXPECT_TRUE(fs::is_empty(_dir / "data"));
+}
+
 }  // namespace

@@ -94,6 +94,13 @@ TEST_F(ClipLibraryFiles, BadSynthesisSettingsNameTheClipAndField) {
         {R"({"clips": {"x": {"volume": 1}}})", "clips.x.file"},
         {R"({"clips": {"x": {"beat": 0.2, "voices": [{"wave": "sine", "notes": "A4 Q9"}]}}})", "clips.x.voices[0].notes"},
         {R"({"clips": {"x": {"beat": 0.2, "voices": []}}})", "clips.x.voices"},
+        // No clip longer than a few minutes, however it is asked for: it would be made in memory whole.
+        {R"({"clips": {"x": {"beat": 0.2, "voices": [{"wave": "sine", "notes": "A4", "repeat": 2000000000}]}}})",
+         "clips.x.voices[0].repeat"},
+        {R"({"clips": {"x": {"beat": 1000000, "voices": [{"wave": "sine", "notes": "A4"}]}}})", "clips.x.beat"},
+        {R"({"clips": {"x": {"beat": 1, "voices": [{"wave": "sine", "notes": "A4:1e30"}]}}})", "clips.x.voices[0].notes"},
+        {R"({"clips": {"x": {"beat": 1, "voices": [{"wave": "sine", "notes": "A4:100", "repeat": 2}]}}})",
+         "clips.x.voices[0].repeat"},
         {R"({"clips": [1, 2]})", "clips"},
     };
     for (const auto& c : cases) {

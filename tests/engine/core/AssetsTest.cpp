@@ -105,6 +105,7 @@ class MalformedAsset : public AssetFolder, public ::testing::WithParamInterface<
 
 TEST_P(MalformedAsset, NamesTheFileAndTheField) {
     Write("grey.json", R"({"Name": "Grey"})");
+    Write("tinted.json", R"({"Name": "Tinted", "Tint": [0.5, 2, 0.5]})");
     Write("bad.json", GetParam().text);
     std::string message = ErrorOf("bad");
     EXPECT_NE(message.find("bad.json"), std::string::npos) << message;
@@ -127,6 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{R"({"Enemies": 1, "Palette": "grey", "Bosses": [{"Hp": 3}, {}]})", "'Bosses[1].Hp'",
                               "missing"},
                       BadCase{R"({"Enemies": 1, "Palette": "grey", "Spawn": {"At": [1]}})", "'Spawn.At'", "[x, y]"},
+                      // Points and colours are as bounded as numbers: beyond a float, or far off.
+                      BadCase{R"({"Enemies": 1, "Palette": "grey", "Spawn": {"At": [1e39, 0]}})", "'Spawn.At'",
+                              "x must be from -1000 to 1000, not 1e+39"},
+                      BadCase{R"({"Enemies": 1, "Palette": "grey", "Spawn": {"At": [0, -3e38]}})", "'Spawn.At'",
+                              "y must be from -1000 to 1000, not -3e+38"},
+                      BadCase{R"({"Enemies": 1, "Palette": "tinted"})", "'Tint'", "green must be from 0 to 1, not 2"},
                       BadCase{R"({"Enemies": 1, "Palette": "nowhere"})", "'Palette'", "nowhere.json: cannot open"},
                       BadCase{R"({"Enemies": 1,)", "bad.json", "not valid JSON"},
                       BadCase{R"([1, 2])", "'Enemies'", "not an object"}));

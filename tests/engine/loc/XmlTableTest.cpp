@@ -45,11 +45,18 @@ TEST(XmlTable, MalformedTablesNameTheFileAndLine) {
         {"<Table><Key Name=\"a\"/></Table>", "lang.xml: no <Keys> element"},
         {"<Keys>\n\n<Key><Translates/></Key></Keys>", "lang.xml:3: row <Key> has no 'Name' attribute"},
         {"<Keys>\n<Key Name=\"a\"><En>x</En></Key></Keys>", "lang.xml:2: row 'a' has no <Translates> element"},
+        {nullptr, "lang.xml:2: elements nested deeper than 64 levels"},  // the deep text below
     };
+    // 50,000 elements in one cell: read by recursion they would overflow the stack.
+    std::string deep = "<Keys>\n<Key Name=\"a\"><Translates><En>";
+    for (int i = 0; i < 50000; ++i) deep += "<b>";
+    deep += "x";
+    for (int i = 0; i < 50000; ++i) deep += "</b>";
+    deep += "</En></Translates></Key></Keys>";
     for (const auto& c : cases) {
         try {
-            XmlTable::Parse(c.xml, "lang.xml");
-            ADD_FAILURE() << c.xml;
+            XmlTable::Parse(c.xml ? std::string(c.xml) : deep, "lang.xml");
+            ADD_FAILURE() << (c.xml ? c.xml : "the deep table");
         } catch (const XmlTableError& e) {
             EXPECT_EQ(e.File, "lang.xml");
             EXPECT_EQ(std::string(e.what()).rfind(c.expect, 0), 0u) << e.what();

@@ -153,10 +153,15 @@ TEST(ShippedEnemies, ABrokenTemplateOrLevelNamesItsFileAndField) {
     const auto root = eng::Assets::Root();
     std::filesystem::copy(root / "animations", dir / "animations", std::filesystem::copy_options::recursive |
                                                                      std::filesystem::copy_options::skip_existing);
+    std::filesystem::copy(root / "palettes", dir / "palettes", std::filesystem::copy_options::recursive |
+                                                                   std::filesystem::copy_options::skip_existing);
     for (const Case& c : cases) std::ofstream(dir / (std::string(c.File) + ".json")) << c.Json;
-    std::ofstream(dir / "levels/Odd.json") << R"({"_enemies": ["CaveBrute", "NoSuchEnemy"],
+    // Levels with everything a level needs, but for the kinds they name.
+    const std::string level = R"("Palette": "palettes/Caves", "Theme": "theme_caves", "_levelBuildId": 2,
+        "_decorations": [], "_decorationSpawnChance": [], )";
+    std::ofstream(dir / "levels/Odd.json") << "{" + level + R"("_enemies": ["CaveBrute", "NoSuchEnemy"],
         "_minEnemiesCount": [1, 1], "_maxEnemiesCount": [2, 2]})";
-    std::ofstream(dir / "levels/OddTraps.json") << R"({"_enemies": [], "_minEnemiesCount": [], "_maxEnemiesCount": [],
+    std::ofstream(dir / "levels/OddTraps.json") << "{" + level + R"("_enemies": [], "_minEnemiesCount": [], "_maxEnemiesCount": [],
         "_traps": [{"Template": "SpikeTrap", "Count": 1, "On": "Floor"}, {"Template": "Catapult", "Count": 1, "On": "Wall"}]})";
     eng::Assets::SetRoot(dir);
     for (const Case& c : cases) {

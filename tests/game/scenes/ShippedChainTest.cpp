@@ -108,17 +108,19 @@ TEST_F(ShippedChainTest, AChainNamingAMissingOrWrongSceneIsRefusedNamingTheField
         bool secret;
         int room;
         bool last;  // the level with the room ends the chain
+        const char* file;  // that holds the fault
         const char* field;
     };
     const Case cases[] = {
-        {7, false, 0, false, "_levels[0]._levelBuildId"},      // the final scene is no level
-        {99, false, 0, false, "_levels[0]._levelBuildId"},     // no such scene
-        {10, false, 0, false, "_levels[0]._levelBuildId"},     // a secret room is no level of the chain
-        {2, true, 4, false, "_levels[0]._secretRoomSceneId"},  // a shop is no secret room
-        {2, true, 10, true, "_levels[0]._hasSecretRoom"},      // the room would have no level to lead on to
+        {7, false, 0, false, "levels/Cave1", "_levelBuildId"},       // the final scene is no level
+        {99, false, 0, false, "levels/Cave1", "_levelBuildId"},      // no such scene
+        {10, false, 0, false, "levels/Cave1", "_levelBuildId"},      // a secret room is no level of the chain
+        {2, true, 4, false, "levels/Cave1", "_secretRoomSceneId"},   // a shop is no secret room
+        {2, true, 10, true, "levels/Bad", "_levels[0]._hasSecretRoom"},  // the room would have no level to lead on to
     };
     for (const Case& c : cases) {
         LevelSettings level, next;
+        level._file = "levels/Cave1";
         level._levelBuildId = c.build;
         level._hasSecretRoom = c.secret;
         level._secretRoomSceneId = c.room;
@@ -130,8 +132,9 @@ TEST_F(ShippedChainTest, AChainNamingAMissingOrWrongSceneIsRefusedNamingTheField
             CheckLevelScenes(chain, "levels/Bad");
             ADD_FAILURE() << c.field << " was accepted";
         } catch (const eng::AssetError& e) {
-            EXPECT_EQ(e.File, "levels/Bad");
+            EXPECT_EQ(e.File, c.file);
             EXPECT_EQ(e.Field, c.field) << e.what();
+            EXPECT_NE(std::string(e.what()).find("levels/Bad: field '_levels[0]"), std::string::npos) << e.what();
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "game/Game.h"
 #include "game/frame/BuildIndex.h"
 #include "game/frame/LevelsConfig.h"
+#include "game/hub/CharactersDatabase.h"
 #include "game/level/MapGenerator.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerHealth.h"
@@ -34,11 +35,10 @@ TEST(CaveDialogLines, EveryCharacterHasTheCaveLinesInBothLanguages) {
     eng::Localization& package = eng::Localization::Shared();
     ASSERT_EQ(package.Languages().size(), 2u);
     int characters = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(eng::Assets::PathOf("characters"))) {
-        const std::string stem = entry.path().stem().string();
-        if (stem == "RunData") continue;  // the run's own copy, not a character
+    // The playable characters are the database's (the folder also holds the run's own copy).
+    for (const PlayerData* playable : eng::Assets::Get<CharactersDatabase>(CharactersDatabase::DefaultAsset).Characters()) {
         ++characters;
-        const PlayerData& character = eng::Assets::Get<PlayerData>("characters/" + stem);
+        const PlayerData& character = *playable;
         const std::string key = character.SkinName + CaveStartDialog + DialogZone::KeySuffix;
         for (const std::string& language : package.Languages()) {
             const std::string* line = package.Source().Find(language, key);
