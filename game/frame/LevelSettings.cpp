@@ -97,6 +97,7 @@ void LevelSettings::Read(LevelSettings& s, const eng::AssetReader& r) {
     if (s._decorationSpawnChance.size() != s._decorations.size())
         r.Fail("_decorationSpawnChance", "needs one chance per decoration kind");
     s._levelSize = r.Int("_levelSize", eng::Bounds<int>::Within(MinLevelSize, MaxLevelSize), s._levelSize);
+    s._randomFillPercent = r.Int("_randomFillPercent", eng::Bounds<int>::Within(0, 100), s._randomFillPercent);
     s._crystallSpawnChance = r.Float("_crystallSpawnChance", eng::Bounds<float>::Chance(), s._crystallSpawnChance);
     s._maxEnemiesOnMap = r.Int("_maxEnemiesOnMap", eng::Bounds<int>::AtLeast(0), s._maxEnemiesOnMap);
     s._minEnemiesOnMap = r.Int("_minEnemiesOnMap", eng::Bounds<int>::Within(0, s._maxEnemiesOnMap), s._minEnemiesOnMap);

@@ -47,6 +47,8 @@ public:
     const std::vector<eng::Prefab>& Decorations() const { return _decorations; }
     const std::vector<float>& DecorationSpawnChances() const { return _decorationSpawnChance; }
     int LevelSize() const { return _levelSize; }
+    // The chance in percent that a cell of the cave starts as wall; 0 leaves it to the scene.
+    int RandomFillPercent() const { return _randomFillPercent; }
     float CrystallSpawnChance() const { return _crystallSpawnChance; }
     int MaxEnemiesOnMap() const { return _maxEnemiesOnMap; }
     int MinEnemiesOnMap() const { return _minEnemiesOnMap; }
@@ -68,6 +70,7 @@ public:
     std::vector<eng::Prefab> _decorations;
     std::vector<float> _decorationSpawnChance;
     int _levelSize = 25;
+    int _randomFillPercent = 0;
     float _crystallSpawnChance = 0.1f;
     int _maxEnemiesOnMap = 10;
     int _minEnemiesOnMap = 5;

@@ -98,7 +98,9 @@ CaveSettings MapGenerator::MakeCaveSettings() const {
     cave.Width = _width;
     cave.Height = _height;
     cave.BorderSize = _borderSize;
-    cave.RandomFillPercent = _randomFillPercent;
+    // A level may hold its own fill; the others take the scene's.
+    const LevelSettings* level = CurrentLevel();
+    cave.RandomFillPercent = level && level->RandomFillPercent() > 0 ? level->RandomFillPercent() : _randomFillPercent;
     cave.SmoothIterations = _smoothIterations;
     cave.WallThresholdSize = _wallThresholdSize;
     cave.RoomThreshholdSize = _roomThreshholdSize;

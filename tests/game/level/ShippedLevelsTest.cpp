@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <string>
+#include <map>
 
 #include "CaveTestSupport.h"
 #include "game/level/CaveGeneration.h"
@@ -75,29 +78,46 @@ TEST(ShippedLevels, AtTheDefaultSizeMostCavesAreASingleRoom) {
     }
 }
 
-// The values the game ships: every cave level of the chain, at the scene's fill, over many seeds drawn
-// the way a level draws them. Caves must stay sound and usually give the chest and the enemies a room
-// of their own.
-TEST(ShippedLevels, ShippedCaveLevelsMostlyHaveSeveralRooms) {
+// The values the game ships: every cave level of the chain, at its fill (its own or the scene's), over
+// a thousand seeds spread evenly over the range a level draws from. Caves must stay sound, and all but
+// one in a hundred must give the chest and the enemies a room besides the main one. The first levels
+// of each location still have their old size and the scene's fill (many scripted runs stand on their
+// caves): they are held to what they give now until they are tuned too.
+// CAVEBOUND_TEST_VERBOSE=1 prints each level's share.
+TEST(ShippedLevels, EveryShippedCaveLevelHasASecondRoomInNinetyNineLoadsOfAHundred) {
+    constexpr int Loads = 1000;
+    constexpr int Step = (game::MapGenerator::SeedDrawMax - game::MapGenerator::SeedDrawMin) / Loads;
+    const std::map<std::string, int> notYetTuned = {{"levels/Cave1.json", 75}, {"levels/Cave2.json", 75},
+                                                    {"levels/Cave4.json", 80}, {"levels/Cave5.json", 80}};
     const auto& levels = game::LevelsConfig::Default().Levels();
+    std::map<std::pair<int, int>, int> multiRoomOf;  // levels of one size and fill share their caves
     int caveLevels = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
         const game::LevelSettings& level = *levels[i];
         if (level.LevelBuildId() != 2 && level.LevelBuildId() != 8) continue;
         ++caveLevels;
-        auto gen = cavetest::GenerationFor(level.LevelSize(), game::CaveFillPercent);
-        eng::Random::InitState(1000 + i);
-        constexpr int Draws = 200;
-        int multiRoom = 0;
-        for (int k = 0; k < Draws; ++k) {
-            int32_t seed = eng::Random::Range(game::MapGenerator::SeedDrawMin, game::MapGenerator::SeedDrawMax);
-            gen.Generate(seed);
-            const std::string what = "level " + std::to_string(i) + " seed " + std::to_string(seed);
-            cavetest::ExpectSoundCave(gen, what);
-            EXPECT_FALSE(gen.UsedFallbackRoom()) << what;
-            multiRoom += gen.SurvivingRooms().size() >= 2;
+        const int size = level.LevelSize();
+        const int fill = level.RandomFillPercent() > 0 ? level.RandomFillPercent() : game::CaveFillPercent;
+        if (!multiRoomOf.count({size, fill})) {
+            auto gen = cavetest::GenerationFor(size, fill);
+            int multiRoom = 0;
+            for (int k = 0; k < Loads; ++k) {
+                const int32_t seed = game::MapGenerator::SeedDrawMin + Step * k;
+                gen.Generate(seed);
+                const std::string what = "size " + std::to_string(size) + " seed " + std::to_string(seed);
+                cavetest::ExpectSoundCave(gen, what);
+                EXPECT_FALSE(gen.UsedFallbackRoom()) << what;
+                multiRoom += gen.SurvivingRooms().size() >= 2;
+            }
+            multiRoomOf[{size, fill}] = multiRoom;
         }
-        EXPECT_GE(multiRoom * 100 / Draws, 70) << "level " << i << " of size " << level.LevelSize();
+        const int multiRoom = multiRoomOf[{size, fill}];
+        if (std::getenv("CAVEBOUND_TEST_VERBOSE"))
+            std::printf("%s: size %d fill %d: %.1f%% of %d loads with a second room\n", level._file.c_str(), size, fill,
+                        multiRoom * 100.0 / Loads, Loads);
+        const auto old = notYetTuned.find(level._file);
+        const int percent = old == notYetTuned.end() ? 99 : old->second;
+        EXPECT_GE(multiRoom * 100, percent * Loads) << level._file << " of size " << size << " fill " << fill;
     }
     EXPECT_EQ(caveLevels, 12);
 }
