@@ -76,15 +76,15 @@ void RequireScene(const std::string& file, const std::string& field, int buildIn
 
 // One sprite sheet on its own: its format, and at least one sprite in it.
 void ReadSpriteSheet(const std::string& file) {
-    std::vector<eng::Sprite> sprites;
+    size_t sprites = 0;
     try {
-        sprites = eng::SpriteTextParser::Parse(eng::Assets::ReadText(file), file);
+        sprites = eng::SpriteLibrary::Check(eng::Assets::ReadText(file), file);
     } catch (const eng::SpriteFormatError& e) {
         std::string problem = e.what();
         problem.erase(0, problem.find(": ") + 2);
         throw AssetError(file, "line " + std::to_string(e.Line), problem);
     }
-    if (sprites.empty()) throw AssetError(file, "", "defines no sprite (an empty sprite sheet)");
+    if (sprites == 0) throw AssetError(file, "", "defines no sprite (an empty sprite sheet)");
 }
 
 // The table on its own: its format, named by line like a sprite sheet.

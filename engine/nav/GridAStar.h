@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/nav/GridGraph.h"
@@ -23,13 +24,24 @@ public:
 
 private:
     struct Open {
-        float F, H;
-        int Index;
+        uint64_t Key;  // F above H, ordered as the pair is
+        int X, Y;      // the cell
     };
-    std::vector<float> _g;
-    std::vector<int> _parent;
-    std::vector<unsigned> _seen;    // stamp: _g and _parent hold this search's values
-    std::vector<unsigned> _closed;  // stamp: expanded in this search
+    // One cell's search state, kept together so an expansion touches one place per neighbour.
+    struct Node {
+        float G = 0;
+        int Parent = -1;
+        unsigned Seen = 0;    // stamp: G and Parent hold this search's values
+        unsigned Closed = 0;  // stamp: expanded in this search
+    };
+    void PrepareGrid(const GridGraph& graph);
+    int Padded(int x, int y) const { return (x + 1) + (y + 1) * _stride; }
+
+    // The graph's cells as last seen, and the same inside a blocked ring (indexed by Padded).
+    std::vector<uint8_t> _source;
+    std::vector<uint8_t> _walkable;
+    int _width = -1, _height = -1, _stride = 0;
+    std::vector<Node> _nodes;
     std::vector<Open> _open;
     unsigned _stamp = 0;
 };

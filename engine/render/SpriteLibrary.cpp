@@ -16,6 +16,18 @@ std::map<std::string, SpriteLibrary::Entry>& SpriteLibrary::Entries() {
     return entries;
 }
 
+std::map<std::string, std::vector<Sprite>>& SpriteLibrary::Checked() {
+    static std::map<std::string, std::vector<Sprite>> checked;
+    return checked;
+}
+
+size_t SpriteLibrary::Check(const std::string& text, const std::string& fileName) {
+    auto sprites = SpriteTextParser::Parse(text, fileName);
+    size_t count = sprites.size();
+    Checked()[text] = std::move(sprites);
+    return count;
+}
+
 void SpriteLibrary::Put(const std::string& name, std::shared_ptr<Sprite> sprite, const std::string& file) {
     auto& e = Entries();
     if (auto it = e.find(name); it != e.end())
@@ -24,7 +36,14 @@ void SpriteLibrary::Put(const std::string& name, std::shared_ptr<Sprite> sprite,
 }
 
 void SpriteLibrary::LoadText(const std::string& text, const std::string& fileName) {
-    auto sprites = SpriteTextParser::Parse(text, fileName);
+    // A parse depends on the text alone, so a sheet checked before needs no second one.
+    std::vector<Sprite> sprites;
+    if (auto kept = Checked().find(text); kept != Checked().end()) {
+        sprites = std::move(kept->second);
+        Checked().erase(kept);
+    } else {
+        sprites = SpriteTextParser::Parse(text, fileName);
+    }
     // Check every name first, so a clash leaves the library as it was.
     for (auto& s : sprites) {
         auto check = [&](const std::string& n) {
@@ -106,6 +125,7 @@ std::vector<std::string> SpriteLibrary::Names() {
 
 void SpriteLibrary::Clear() {
     Entries().clear();
+    Checked().clear();
     // An emptied library stays empty: tests fill it themselves.
     _defaultLoaded = true;
 }

@@ -21,6 +21,10 @@ public:
     static void LoadText(const std::string& text, const std::string& fileName);
     // The assets' sprites folder, once; lookups call it, the program calls it at start to fail early.
     static void EnsureLoaded();
+    // Parses a sheet as LoadText does (throwing the same errors) and returns how many sprites it
+    // holds. The result is kept for the next LoadText of the same text, so checking the sheets at
+    // start and loading them afterwards parses each once.
+    static size_t Check(const std::string& text, const std::string& fileName);
 
     // Adds a sprite made in code under its name (and returns the kept copy).
     static const Sprite& Add(Sprite sprite);
@@ -44,6 +48,8 @@ private:
     };
     static void Put(const std::string& name, std::shared_ptr<Sprite> sprite, const std::string& file);
     static std::map<std::string, Entry>& Entries();
+    // Sheets checked but not loaded yet, by their text.
+    static std::map<std::string, std::vector<Sprite>>& Checked();
     static inline bool _defaultLoaded = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -113,9 +114,21 @@ int CaveGeneration::GetSurroundingWallCount(int gridX, int gridY) const {
 void CaveGeneration::SmoothMap() {
     // In place: cells later in the pass see the new values of earlier ones.
     MapGrid& grid = *_map;
+    const int height = grid.Height();
     for (int x = 0; x < _width; ++x) {
+        // Cells whose whole neighbourhood lies in range are summed straight from the column below,
+        // this and the next one; the rest take the full count with its range tests.
+        bool innerColumn = x - 1 >= _borderSize && x + 1 < _width;
         for (int y = 0; y < _height; ++y) {
-            int walls = GetSurroundingWallCount(x, y);
+            int walls;
+            if (innerColumn && y - 1 >= _borderSize && y + 1 < _height) {
+                const int32_t* left = &grid(x - 1, y);
+                const int32_t* mid = left + height;
+                const int32_t* right = mid + height;
+                walls = left[-1] + left[0] + left[1] + mid[-1] + mid[1] + right[-1] + right[0] + right[1];
+            } else {
+                walls = GetSurroundingWallCount(x, y);
+            }
             if (walls > 4)
                 grid(x, y) = MapGrid::Wall;
             else if (walls < 4)
@@ -294,6 +307,91 @@ struct EdgeBox {
     }
 };
 
+// A room's edge cells by column, each column sorted by y, so the nearest cell to a point is found
+// by widening from the point's column instead of measuring against every cell. A cell listed more
+// than once keeps its first position, which is the one a plain scan would pick.
+class EdgeColumns {
+public:
+    struct Nearest {
+        int Distance = 0;
+        int Index = -1;  // in edgeTiles; -1 when no cell lies within the limit
+    };
+
+    EdgeColumns(const Room& room, const EdgeBox& box) : _minX(box.minX), _maxX(box.maxX) {
+        const auto& edges = room.edgeTiles;
+        if (edges.empty()) return;
+        std::vector<Entry> all;
+        all.reserve(edges.size());
+        for (size_t i = 0; i < edges.size(); ++i)
+            all.push_back({edges[i].tileX, edges[i].tileY, static_cast<int>(i)});
+        std::sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) {
+            return a.X != b.X ? a.X < b.X : (a.Y != b.Y ? a.Y < b.Y : a.Index < b.Index);
+        });
+        _columnStart.assign(static_cast<size_t>(_maxX - _minX) + 2, 0);
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (i > 0 && all[i].X == all[i - 1].X && all[i].Y == all[i - 1].Y) continue;
+            _entries.push_back(all[i]);
+            ++_columnStart[static_cast<size_t>(all[i].X - _minX) + 1];
+        }
+        for (size_t c = 1; c < _columnStart.size(); ++c) _columnStart[c] += _columnStart[c - 1];
+    }
+
+    // The cell nearest to (x, y) by squared distance, at most `limit` away; among equally near
+    // cells the one listed first.
+    Nearest Find(int x, int y, int limit) const {
+        Nearest best{limit, -1};
+        if (_entries.empty()) return best;
+        auto consider = [&](const Entry& e, int d) {
+            if (d < best.Distance || (d == best.Distance && (best.Index < 0 || e.Index < best.Index))) {
+                best.Distance = d;
+                best.Index = e.Index;
+            }
+        };
+        auto scanColumn = [&](int column, int dx2) {
+            const Entry* first = _entries.data() + _columnStart[static_cast<size_t>(column - _minX)];
+            const Entry* last = _entries.data() + _columnStart[static_cast<size_t>(column - _minX) + 1];
+            const Entry* mid = std::lower_bound(first, last, y, [](const Entry& e, int v) { return e.Y < v; });
+            for (const Entry* e = mid; e < last; ++e) {
+                int dy = e->Y - y;
+                int d = dx2 + dy * dy;
+                if (d > best.Distance) break;
+                consider(*e, d);
+            }
+            for (const Entry* e = mid; e > first;) {
+                --e;
+                int dy = y - e->Y;
+                int d = dx2 + dy * dy;
+                if (d > best.Distance) break;
+                consider(*e, d);
+            }
+        };
+        int startDx = x < _minX ? _minX - x : (x > _maxX ? x - _maxX : 0);
+        for (int dx = startDx;; ++dx) {
+            int dx2 = dx * dx;
+            if (dx2 > best.Distance) break;
+            bool inside = false;
+            if (x - dx >= _minX && x - dx <= _maxX) {
+                scanColumn(x - dx, dx2);
+                inside = true;
+            }
+            if (dx != 0 && x + dx >= _minX && x + dx <= _maxX) {
+                scanColumn(x + dx, dx2);
+                inside = true;
+            }
+            if (!inside && dx > startDx) break;  // past both ends of the room
+        }
+        return best;
+    }
+
+private:
+    struct Entry {
+        int X, Y, Index;
+    };
+    int _minX, _maxX;
+    std::vector<int> _columnStart;  // entries of column c lie in [_columnStart[c - minX], _columnStart[c - minX + 1])
+    std::vector<Entry> _entries;
+};
+
 }  // namespace
 
 void CaveGeneration::ConnectClosestRooms(const std::vector<std::shared_ptr<Room>>& allRooms,
@@ -303,6 +401,9 @@ void CaveGeneration::ConnectClosestRooms(const std::vector<std::shared_ptr<Room>
     std::vector<EdgeBox> boxes;
     boxes.reserve(allRooms.size());
     for (const auto& room : allRooms) boxes.emplace_back(*room);
+    std::vector<EdgeColumns> columns;
+    columns.reserve(allRooms.size());
+    for (size_t i = 0; i < allRooms.size(); ++i) columns.emplace_back(*allRooms[i], boxes[i]);
 
     // Each forced pass carves one passage and asks for another; a loop stands in for that chain.
     bool force = forceAccessibilityFromMainRoom;
@@ -336,20 +437,17 @@ void CaveGeneration::ConnectClosestRooms(const std::vector<std::shared_ptr<Room>
                 for (const Coord& tileA : roomA->edgeTiles) {
                     if (possibleConnectionFound && boxes[b].SquaredGapTo(tileA.tileX, tileA.tileY) >= bestDistance)
                         continue;
-                    for (const Coord& tileB : roomB->edgeTiles) {
-                        int dx = tileA.tileX - tileB.tileX;
-                        int dy = tileA.tileY - tileB.tileY;
-                        int distance = dx * dx + dy * dy;
-                        // Only a strictly shorter pair replaces the best: ties keep the first met.
-                        if (distance < bestDistance || !possibleConnectionFound) {
-                            bestDistance = distance;
-                            possibleConnectionFound = true;
-                            bestTileA = tileA;
-                            bestTileB = tileB;
-                            bestRoomA = roomA;
-                            bestRoomB = roomB;
-                        }
-                    }
+                    // Only a strictly shorter pair replaces the best: ties keep the first met, which
+                    // for this tile is the nearest cell of room B listed first.
+                    int limit = possibleConnectionFound ? bestDistance - 1 : std::numeric_limits<int>::max();
+                    auto nearest = columns[b].Find(tileA.tileX, tileA.tileY, limit);
+                    if (nearest.Index < 0) continue;
+                    bestDistance = nearest.Distance;
+                    possibleConnectionFound = true;
+                    bestTileA = tileA;
+                    bestTileB = roomB->edgeTiles[static_cast<size_t>(nearest.Index)];
+                    bestRoomA = roomA;
+                    bestRoomB = roomB;
                 }
             }
             if (!force && possibleConnectionFound)

@@ -61,7 +61,7 @@ constexpr int DrillOrder = -5;  // on the floor, under every body
 constexpr float BodyRadius = 0.6f;
 constexpr Vector2 BodyOffset{0, 0.6f};
 constexpr Vector2 Middle{0, 0.7f};
-constexpr int EnemyBulletHits = 20;
+constexpr int EnemyBulletHits = 24;  // the most seen landing at once, 18, with a margin
 
 void SetLayer(GameObject& object, const char* layer) { object.SetLayer(eng::LayerMask::NameToLayer(layer)); }
 

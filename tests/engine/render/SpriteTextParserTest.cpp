@@ -129,6 +129,27 @@ TEST(SpriteLibrary, NamesFramesAndRefusesClashes) {
     SpriteLibrary::Clear();
 }
 
+// The start checks each sheet and then loads the folder; a checked sheet is parsed only once, and
+// loading it gives what loading it unchecked gives.
+TEST(SpriteLibrary, ACheckedSheetLoadsAsAnUncheckedOne) {
+    SpriteLibrary::Clear();
+    SpriteLibrary::LoadText(kTwoSprites, "two.txt");
+    const Sprite plain = SpriteLibrary::Get("block_1");
+    SpriteLibrary::Clear();
+
+    EXPECT_EQ(SpriteLibrary::Check(kTwoSprites, "two.txt"), 3u);
+    SpriteLibrary::LoadText(kTwoSprites, "two.txt");
+    const Sprite& checked = SpriteLibrary::Get("block_1");
+    EXPECT_EQ(checked.Pixels, plain.Pixels);
+    EXPECT_EQ(checked.Width, plain.Width);
+    EXPECT_EQ(SpriteLibrary::Frames("block").size(), 2u);
+    // The kept parse was used up: the same text again is parsed afresh and clashes by name.
+    EXPECT_THROW(SpriteLibrary::LoadText(kTwoSprites, "again.txt"), std::runtime_error);
+    // A bad sheet fails its check as its parse does.
+    EXPECT_THROW(SpriteLibrary::Check("palette\nx #ff\n", "bad.txt"), SpriteFormatError);
+    SpriteLibrary::Clear();
+}
+
 TEST(SpriteLibrary, ProjectSpritesLoad) {
     // The shipped art must parse; a broken file would stop the game at start.
     SpriteLibrary::Clear();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -162,6 +163,40 @@ TEST_F(BossFightTest, TheKingKillsAPlayerWhoStandsStillAndTheDeathPanelOpens) {
     EXPECT_NE(std::find(infos.begin(), infos.end(), "death panel"), infos.end());
     EXPECT_FALSE(boss->IsDead());
     EXPECT_FALSE(Casts(log, "MaraudersKing").empty());
+}
+
+// The king keeps to its column: the steering loop writes its horizontal chase every frame, the
+// tracking writes the velocity of every physics step, and the king only goes up and down, level with
+// the player, facing it.
+TEST_F(BossFightTest, TheKingKeepsLevelWithThePlayerAndToItsColumn) {
+    Start(KingScene, 5, 100000);
+    auto* abilities = boss->GetGameObject().GetComponentInChildren<BossAbilities>(true);
+    auto* player = Active().FindObjectOfType<PlayerHealth>();
+    const float column = boss->GetTransform().Position().x;
+    testsupport::Pilot pilot(Active());
+    float drift = 0;
+    auto watch = [&] {
+        drift = std::max(drift, std::fabs(boss->GetTransform().Position().x - column));
+        return false;
+    };
+    bool caughtUp = false;
+    for (eng::Vector2 to : {eng::Vector2{5, 15}, eng::Vector2{5, 4}}) {
+        ASSERT_TRUE(pilot.GoTo(to));
+        pilot.Fly([&] { return watch() || pilot.Arrived(); }, 10);
+        pilot.Stop();
+        // Standing still, the king comes level once no ability holds it.
+        bool level = false;
+        for (int i = 0; i < 1500 && !level; ++i) {
+            pilot.Fly(watch, 0.02f);
+            level = !abilities->IsStay() &&
+                    std::fabs(boss->GetTransform().Position().y - player->GetTransform().Position().y) < 0.25f;
+        }
+        caughtUp = caughtUp || level;
+        EXPECT_TRUE(level) << "the king never came level with the player at " << to.y;
+        EXPECT_FLOAT_EQ(boss->GetTransform().EulerAngles().y, 180) << "it faces the player, to its left";
+    }
+    EXPECT_TRUE(caughtUp);
+    EXPECT_LT(drift, 0.01f) << "the king left its column";
 }
 
 }  // namespace

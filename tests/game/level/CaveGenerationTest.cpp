@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "CaveTestSupport.h"
 #include "game/level/CaveGeneration.h"
 
@@ -51,6 +54,70 @@ TEST(CaveGeneration, TheSameSeedGivesTheSameCave) {
         differing += !(*a.Map() == *b.Map());
     }
     EXPECT_EQ(differing, 3);
+}
+
+// Caves fixed for good: a grid hash and a room count per size, fill and seed, taken from the plain
+// version of every step. Any change to the generation's speed must leave all of them as they are.
+TEST(CaveGeneration, SeedTableStaysAsItWas) {
+    struct Case {
+        int size, fill;
+        int32_t seed;
+        uint64_t hash;
+        size_t rooms;
+    };
+    const Case cases[] = {
+        {25, 47, -7007, 0x5a370cda03b4f06aull, 2},
+        {25, 47, -1, 0xf8a72ea4c3eed8d3ull, 1},
+        {25, 47, 0, 0xd4e236dfb71d1706ull, 1},
+        {25, 47, 1, 0xbb3ed1ba4af20489ull, 1},
+        {25, 47, 4242, 0xd130aecb1789fbc7ull, 1},
+        {25, 47, 9999, 0x55fff4ac083a46b2ull, 1},
+        {50, 47, -7007, 0x8f8d295d3738deb0ull, 4},
+        {50, 47, -1, 0x202011a64dc8ad07ull, 1},
+        {50, 47, 0, 0x077f8fd95099e934ull, 1},
+        {50, 47, 1, 0x0b3bad4997bf3c41ull, 3},
+        {50, 47, 4242, 0x9ef55baee883fa61ull, 2},
+        {50, 47, 9999, 0xa3ab744ae4368ab0ull, 1},
+        {100, 47, -7007, 0x2c90464453d0129aull, 4},
+        {100, 47, -1, 0x9acf1d915048f7c9ull, 3},
+        {100, 47, 0, 0x59fcb2b8efec3c0bull, 2},
+        {100, 47, 1, 0x73121d0bd7fb75b1ull, 2},
+        {100, 47, 4242, 0x89121d0ce751cb51ull, 2},
+        {100, 47, 9999, 0x36bec84761a34640ull, 3},
+        {200, 47, -7007, 0xc54919170c96e3bcull, 4},
+        {200, 47, -1, 0xe6e7b7c0bcf8a944ull, 6},
+        {200, 47, 0, 0xd4fa35b593f7fe7cull, 5},
+        {200, 47, 1, 0x23f9489af0305b4eull, 5},
+        {200, 47, 4242, 0xd2321f7919284788ull, 10},
+        {200, 47, 9999, 0xfc8bdfe63da4b22aull, 6},
+        {200, 50, -7007, 0xf943f71868ede53cull, 13},
+        {200, 50, -1, 0x1f95e74339d1059full, 21},
+        {200, 50, 0, 0x0b4b6eae2450c494ull, 19},
+        {200, 50, 1, 0xdef5f7d80ebd5553ull, 32},
+        {200, 50, 4242, 0xa7fe1fb457f1ab26ull, 29},
+        {200, 50, 9999, 0x86f9895a799d2b70ull, 20},
+        {60, 55, -7007, 0xacc4451a4e7c9f43ull, 5},
+        {60, 55, -1, 0x0d0ffdcf00b0371bull, 1},
+        {60, 55, 0, 0x894eb41ba8679e3eull, 2},
+        {60, 55, 1, 0x87dc11e56e995516ull, 3},
+        {60, 55, 4242, 0xe08dd0bd6a566fb4ull, 2},
+        {60, 55, 9999, 0xcfbf4a32a35e0928ull, 3},
+    };
+    for (const Case& c : cases) {
+        auto gen = cavetest::GenerationFor(c.size, c.fill);
+        gen.Generate(c.seed);
+        uint64_t hash = 1469598103934665603ull;  // FNV-1a over the cells, column by column
+        const MapGrid& grid = *gen.Map();
+        for (int x = 0; x < grid.Width(); ++x)
+            for (int y = 0; y < grid.Height(); ++y) {
+                hash ^= static_cast<uint64_t>(grid(x, y));
+                hash *= 1099511628211ull;
+            }
+        std::string what = "size " + std::to_string(c.size) + " fill " + std::to_string(c.fill) + " seed " +
+                           std::to_string(c.seed);
+        EXPECT_EQ(hash, c.hash) << what;
+        EXPECT_EQ(gen.SurvivingRooms().size(), c.rooms) << what;
+    }
 }
 
 TEST(CaveGeneration, ACaveWithoutRoomsIsMadeAgainFromTheNextSeed) {
