@@ -44,6 +44,17 @@ GameObject& Widget(GameObject& parent, const std::string& name, Vector2 anchor, 
     return widget;
 }
 
+}  // namespace
+
+Text& AddKeyHint(GameObject& button, const std::string& key) {
+    auto& hint = Widget(button, "Key", {0, 1}, {30, 24}, {4, -2}, {0, 1}).AddComponent<Text>(key, 18, TextAnchor::UpperLeft);
+    hint.SetColor(KeyHintColor);
+    hint.RaycastTarget = false;
+    return hint;
+}
+
+namespace {
+
 // One slot: a dark square button with the weapon's icon, the number key that selects it in a corner
 // and, on the gun slots, the bullets under the icon.
 InventorySlot& AddInventorySlot(GameObject& row, int index, bool pickaxeShown) {
@@ -62,10 +73,7 @@ InventorySlot& AddInventorySlot(GameObject& row, int index, bool pickaxeShown) {
     settings.ItemIcon->SetSprite(index == 0 && pickaxeShown ? WeaponTemplateIcon(WeaponPrefabNames::Pickaxe) : nullptr);
     iconObject.SetActive(settings.ItemIcon->GetSprite() != nullptr);
 
-    auto& hint = Widget(slot, "Key", {0, 1}, {24, 24}, {4, -2}, {0, 1}).AddComponent<Text>(std::to_string(index + 1), 18,
-                                                                                         TextAnchor::UpperLeft);
-    hint.SetColor(KeyHintColor);
-    hint.RaycastTarget = false;
+    AddKeyHint(slot, std::to_string(index + 1));
     if (index > 0) {
         auto& bullets = Widget(slot, "Bullets", {0.5f, 0}, {SlotSize, 26}, {0, 2}, {0.5f, 0})
                             .AddComponent<Text>("", 20, TextAnchor::MiddleCenter);
@@ -138,6 +146,7 @@ InteractButton& AddInteractButton(GameObject& safePanel) {
     RectTransform::AddStretched(label);
     label.AddComponent<Text>("", 32).SetColor({1, 0.85f, 0.45f, 1});
     label.AddComponent<LocalizationText>("Interact");
+    AddKeyHint(object, "E");
     object.SetActive(false);
     return interact;
 }

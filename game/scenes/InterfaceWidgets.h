@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
+
 namespace eng {
 class GameObject;
 class OnScreenJoystick;
 class Scene;
+class Text;
 }  // namespace eng
 
 namespace game {
@@ -18,6 +21,9 @@ eng::GameObject& AddSafeCanvas(eng::Scene& scene, const char* name, int sortingO
 
 // The credits counter that floats up on each change (hidden until then), at the top of `safePanel`.
 CreditsFloatingPanel& AddCreditsFloatingPanel(eng::GameObject& safePanel);
+
+// The keyboard key of a button, small in its top left corner (the slots' numbers, E, Q).
+eng::Text& AddKeyHint(eng::GameObject& button, const std::string& key);
 
 // The floating movement stick for the mouse and touches: a press that no button takes sets its base
 // where it lands, dragging steers (as the movement keys do) and letting go hides it. Add it before the

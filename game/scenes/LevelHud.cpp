@@ -184,6 +184,7 @@ AbilityButton& BuildAbilityButton(GameObject& canvas) {
     auto& icon = iconObject.AddComponent<Image>(eng::SpriteLibrary::Find("circle"), ButtonColor);
     icon.SetFilled(eng::FillMethod::Radial360, eng::FillOrigin::RadialTop);
     icon.RaycastTarget = false;
+    AddKeyHint(object, "Q");
     auto& ability = object.AddComponent<AbilityButton>(AbilityButton::Settings{&icon});
     button.OnClick.Add(&ability, &AbilityButton::Cast);
     // Q, or the pad's X; an uncharged button takes the key as it takes a tap: not at all.

@@ -244,7 +244,10 @@ TEST_F(LevelHudTest, EveryFixedLabelGoesThroughTheGamesTableInTheChosenLanguage)
             SCOPED_TRACE(text->GetGameObject().Name + ": \"" + text->GetText() + "\"");
             auto* localized = text->GetComponent<game::LocalizationText>();
             if (!localized) {
-                EXPECT_TRUE(IsNumberText(text->GetText())) << "a fixed label without a translation";
+                // A button's keyboard key (1, 2, 3, E, Q) is printed on the keys whatever the language.
+                const bool keyLegend = text->GetGameObject().Name == "Key" &&
+                                       std::regex_match(text->GetText(), std::regex("^[0-9A-Z]$"));
+                EXPECT_TRUE(IsNumberText(text->GetText()) || keyLegend) << "a fixed label without a translation";
                 continue;
             }
             ++fixed;

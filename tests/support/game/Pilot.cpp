@@ -84,20 +84,19 @@ void Pilot::Repath() {
     if (_route.size() > 1) _route.erase(_route.begin());
 }
 
-void Pilot::Steer() {
+eng::Vector2 Pilot::Heading() {
     if (_hasDestination && _followed.Raw() && !_followed) Stop();  // what it followed is gone
-    if (!_hasDestination || Arrived()) {
-        eng::Input::SetGamepadStick({});
-        return;
-    }
+    if (!_hasDestination || Arrived()) return {};
     _sinceRepath += _settings.FrameTime;
     const bool offRoute = !_route.empty() && eng::Vector2::Distance(Position(), _route.front()) > _settings.OffRouteDistance;
     if (_route.empty() || offRoute || _sinceRepath >= _settings.RepathTime) Repath();
     while (_route.size() > 1 && eng::Vector2::Distance(Position(), _route.front()) <= _settings.ReachDistance)
         _route.erase(_route.begin());
     const eng::Vector2 next = _route.empty() ? Target() : _route.front();
-    eng::Input::SetGamepadStick((next - Position()).Normalized());
+    return (next - Position()).Normalized();
 }
+
+void Pilot::Steer() { eng::Input::SetGamepadStick(Heading()); }
 
 void Pilot::Step() {
     Steer();

@@ -59,6 +59,11 @@ public:
     // The points still ahead, nearest first.
     const std::vector<eng::Vector2>& Route() const { return _route; }
 
+    // Where the stick would point this frame to follow the route (zero when there is nothing to
+    // follow or the destination is reached); it keeps the route up to date as Step does. A player
+    // with more to think of than the route (a scripted player dodging bullets) starts from it.
+    eng::Vector2 Heading();
+
     // Runs one frame with the stick set toward the route.
     void Step();
     // Runs frames until `done` holds (checked before each frame) or `seconds` of game time pass;

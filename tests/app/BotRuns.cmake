@@ -1,0 +1,42 @@
+# The scripted player (tools/bot) plays whole runs from a first start, through the input alone, on
+# three seeds: the tutorial, the hub's Play button, every cave, shop and boss of the chain, to the final
+# scene. For a short test the caves hold one to three enemies each (a copy of the assets); the shipped
+# counts are played by scripts/balance, whose figures are in docs/balance.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+file(COPY "${SOURCE_ASSETS}/" DESTINATION "${WORK}/assets")
+file(GLOB levels "${WORK}/assets/levels/Cave*.json")
+foreach(level ${levels})
+  file(READ "${level}" json)
+  string(JSON enemies ERROR_VARIABLE none GET "${json}" _enemies)
+  if(none)
+    continue()
+  endif()
+  string(JSON kinds LENGTH "${json}" _enemies)
+  math(EXPR last "${kinds} - 1")
+  foreach(i RANGE ${last})
+    string(JSON json SET "${json}" _minEnemiesCount ${i} 0)
+    string(JSON json SET "${json}" _maxEnemiesCount ${i} 1)
+  endforeach()
+  string(JSON json SET "${json}" _minEnemiesOnMap 1)
+  string(JSON json SET "${json}" _maxEnemiesOnMap 3)
+  file(WRITE "${level}" "${json}")
+endforeach()
+set(ENV{CAVEBOUND_ASSETS_DIR} "${WORK}/assets")
+set(ENV{LC_ALL} C)
+
+foreach(seed 1 2 3)
+  execute_process(COMMAND "${BOT}" --seed ${seed} --data-dir "${WORK}/data${seed}" --csv "${WORK}/run${seed}.csv"
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the scripted player's run of seed ${seed} exited with ${rc}\n${err}")
+  endif()
+  file(STRINGS "${WORK}/run${seed}.csv" rows)
+  list(LENGTH rows count)
+  list(GET rows -1 final)
+  # A header and one row a level of the chain, the last one ending the run in the final scene.
+  if(NOT count EQUAL 17 OR NOT final MATCHES ",cleared,.*,final$")
+    message(FATAL_ERROR "seed ${seed} did not finish the run:\n${err}\n${rows}")
+  endif()
+  message(STATUS "seed ${seed}: ${err}")
+endforeach()

@@ -1,0 +1,208 @@
+#include "bot/BotEyes.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/bosses/BaseBoss.h"
+#include "game/bosses/RemoteMine.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyGun.h"
+#include "game/enemies/EnemyShotgun.h"
+#include "game/enemies/TecnoGoblinBehaviour.h"
+#include "game/enemies/Trap.h"
+#include "game/level/BossTransition.h"
+#include "game/level/LevelTransition.h"
+#include "game/level/SecretLevelExit.h"
+#include "game/level/ShopTransition.h"
+#include "game/loot/BaseWeaponLootItem.h"
+#include "game/loot/Chest.h"
+#include "game/loot/LootItem.h"
+#include "game/loot/StoreItem.h"
+#include "game/player/PlayerHealth.h"
+#include "game/ui/InventorySlot.h"
+#include "game/weapons/EnemyBullet.h"
+
+namespace bot {
+
+namespace {
+
+std::optional<BotEyes::Fraction> ParseFraction(const std::string& text) {
+    BotEyes::Fraction f;
+    if (std::sscanf(text.c_str(), "%d/%d", &f.Now, &f.Max) == 2) return f;
+    return std::nullopt;
+}
+
+bool Shown(const eng::GameObject& object) { return object.ActiveInHierarchy(); }
+
+}  // namespace
+
+BotEyes::BotEyes(eng::Scene& scene) : _scene(&scene) {}
+
+bool BotEyes::OnScreen(eng::Vector2 p, float margin) const {
+    return p.x >= _view.x - margin && p.x <= _view.x + _view.width + margin && p.y >= _view.y - margin &&
+           p.y <= _view.y + _view.height + margin;
+}
+
+void BotEyes::Look(float dt) {
+    eng::Scene& scene = *_scene;
+    const eng::CameraView view = eng::Graphics::CurrentView();
+    const float aspect = eng::Screen::Height() > 0 ? float(eng::Screen::Width()) / float(eng::Screen::Height()) : 16.0f / 9;
+    const float halfH = view.OrthographicSize, halfW = halfH * aspect;
+    _view = {view.Position.x - halfW, view.Position.y - halfH, 2 * halfW, 2 * halfH};
+
+    _hasPlayer = false;
+    if (auto* health = scene.FindObjectOfType<game::PlayerHealth>(); health && Shown(health->GetGameObject())) {
+        _hasPlayer = true;
+        _player = health->GetTransform().Position();
+    }
+
+    _enemies.clear();
+    for (game::Enemy* enemy : scene.FindObjectsOfType<game::Enemy>()) {
+        eng::GameObject& object = enemy->GetGameObject();
+        if (enemy->IsDead() || !Shown(object)) continue;
+        const eng::Vector2 at = object.GetTransform().Position();
+        if (!OnScreen(at)) continue;
+        SeenEnemy seen;
+        seen.Position = at;
+        seen.Object = &object;
+        seen.Ranged = object.GetComponentInChildren<game::EnemyGun>() || object.GetComponentInChildren<game::EnemyShotgun>() ||
+                      object.GetComponent<game::TecnoGoblinBehaviour>();
+        _enemies.push_back(seen);
+    }
+
+    // A boss is an enemy that shoots from afar, big enough to be seen from anywhere in its arena.
+    for (game::BaseBoss* boss : scene.FindObjectsOfType<game::BaseBoss>()) {
+        eng::GameObject& object = boss->GetGameObject();
+        if (boss->IsDead() || !Shown(object)) continue;
+        const eng::Vector2 at = boss->CenterPoint().Position();
+        if (!OnScreen(at, 2)) continue;
+        SeenEnemy seen;
+        seen.Position = at;
+        seen.Object = &object;
+        seen.Ranged = true;
+        seen.Boss = true;
+        _enemies.push_back(seen);
+    }
+
+    std::vector<std::pair<const void*, eng::Vector2>> now;
+    _bullets.clear();
+    for (game::EnemyBullet* bullet : scene.FindObjectsOfType<game::EnemyBullet>()) {
+        if (!Shown(bullet->GetGameObject())) continue;
+        const eng::Vector2 at = bullet->GetTransform().Position();
+        if (!OnScreen(at, 1)) continue;
+        now.emplace_back(bullet, at);
+        SeenBullet seen{at, {}};
+        for (const auto& [id, was] : _lastBullets)
+            if (id == bullet && dt > 0) seen.Velocity = (at - was) / dt;
+        _bullets.push_back(seen);
+    }
+    _lastBullets = std::move(now);
+
+    _traps.clear();
+    _mines.clear();
+    for (game::Trap* trap : scene.FindObjectsOfType<game::Trap>())
+        if (Shown(trap->GetGameObject())) _traps.push_back(trap->GetTransform().Position());
+    for (game::RemoteMine* mine : scene.FindObjectsOfType<game::RemoteMine>())
+        if (Shown(mine->GetGameObject())) _mines.push_back(mine->GetTransform().Position());
+
+    _pickups.clear();
+    for (game::LootItem* item : scene.FindObjectsOfType<game::LootItem>()) {
+        if (!Shown(item->GetGameObject())) continue;
+        SeenPickup seen;
+        seen.Position = item->GetTransform().Position();
+        if (!OnScreen(seen.Position)) continue;
+        seen.Object = &item->GetGameObject();
+        seen.Kind = static_cast<PickupKind>(static_cast<int>(item->Type()));  // the icon it shows
+        _pickups.push_back(seen);
+    }
+
+    _weapons.clear();
+    for (game::BaseWeaponLootItem* weapon : scene.FindObjectsOfType<game::BaseWeaponLootItem>()) {
+        if (weapon->IsTaken() || !Shown(weapon->GetGameObject())) continue;
+        const eng::Vector2 at = weapon->GetTransform().Position();
+        if (OnScreen(at)) _weapons.push_back({at, &weapon->GetGameObject()});
+    }
+
+    _chests.clear();
+    for (game::Chest* chest : scene.FindObjectsOfType<game::Chest>()) {
+        if (chest->IsOpened() || !Shown(chest->GetGameObject())) continue;
+        const eng::Vector2 at = chest->GetTransform().Position();
+        if (OnScreen(at)) _chests.push_back({at, &chest->GetGameObject()});
+    }
+
+    _stands.clear();
+    for (game::StoreItem* item : scene.FindObjectsOfType<game::StoreItem>()) {
+        eng::GameObject& object = item->GetGameObject();
+        if (!Shown(object)) continue;
+        SeenStand stand;
+        stand.Position = object.GetTransform().Position();
+        stand.Object = &object;
+        stand.Price = item->Cost();
+        if (auto* price = object.GetComponentInChildren<eng::Text>()) {
+            int shown = 0;
+            if (std::sscanf(price->GetText().c_str(), "%d", &shown) == 1) stand.Price = shown;
+        }
+        switch (item->ItemType()) {
+            case game::StoreItemType::Potion: stand.Icon = "potion"; break;
+            case game::StoreItemType::Ammo: stand.Icon = "ammo"; break;
+            default: stand.Icon = "weapon"; break;
+        }
+        _stands.push_back(stand);
+    }
+
+    _exit.reset();
+    _exitWalksIn = false;
+    for (game::LevelTransition* exit : scene.FindObjectsOfType<game::LevelTransition>())
+        if (Shown(exit->GetGameObject())) _exit = exit->GetTransform().Position();
+    for (game::BossTransition* exit : scene.FindObjectsOfType<game::BossTransition>())
+        if (Shown(exit->GetGameObject())) _exit = exit->GetTransform().Position();
+    for (game::SecretLevelExit* exit : scene.FindObjectsOfType<game::SecretLevelExit>())
+        if (Shown(exit->GetGameObject())) _exit = exit->GetTransform().Position();
+    for (game::ShopTransition* exit : scene.FindObjectsOfType<game::ShopTransition>())
+        if (Shown(exit->GetGameObject())) _exit = exit->GetTransform().Position(), _exitWalksIn = true;
+
+    _hp.reset();
+    if (auto text = TextOf("HpBar")) _hp = ParseFraction(*text);
+    _bulletsLeft.reset();
+    if (auto text = TextOf("BulletsPanel")) _bulletsLeft = ParseFraction(*text);
+    _coins.reset();
+    if (auto text = TextOf("MoneyPanel")) {
+        int coins = 0;
+        if (std::sscanf(text->c_str(), "%d", &coins) == 1) _coins = coins;
+    }
+    _enemiesLeft.reset();
+    if (auto* panel = scene.Find("EnemiesCounterPanel"); panel && Shown(*panel))
+        for (eng::Text* text : panel->GetComponentsInChildren<eng::Text>())
+            if (auto f = ParseFraction(text->GetText())) _enemiesLeft = f;
+
+    _slotsFilled = 0;
+    for (game::InventorySlot* slot : scene.FindObjectsOfType<game::InventorySlot>())
+        _slotsFilled += !slot->IsEmpty();
+}
+
+std::optional<eng::Vector2> BotEyes::ButtonAt(const std::string& name) const {
+    eng::GameObject* object = _scene->Find(name);
+    if (!object || !Shown(*object)) return std::nullopt;
+    auto* rect = object->GetComponent<eng::RectTransform>();
+    if (!rect) return std::nullopt;
+    eng::Vector2 corners[4];
+    rect->ScreenCorners(corners);
+    const eng::Vector2 middle = (corners[0] + corners[2]) * 0.5f;
+    return eng::Vector2{middle.x, float(eng::Screen::Height()) - middle.y};
+}
+
+std::optional<std::string> BotEyes::TextOf(const std::string& name) const {
+    eng::GameObject* object = _scene->Find(name);
+    if (!object || !Shown(*object)) return std::nullopt;
+    if (auto* text = object->GetComponentInChildren<eng::Text>()) return text->GetText();
+    return std::nullopt;
+}
+
+}  // namespace bot

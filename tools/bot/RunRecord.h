@@ -1,0 +1,32 @@
+#pragma once
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace bot {
+
+// How one level of a run went.
+struct LevelRecord {
+    int Level = 0;          // the level's place in the chain, from 0
+    int Scene = 0;          // its build index
+    std::string Kind;       // "cave", "shop", "boss", "secret"
+    std::string Result;     // "cleared", "died", "stuck"
+    float Seconds = 0;      // game time from the level's load to its exit (or the death)
+    int HitsTaken = 0;      // times the hit points went down
+    int HpAtStart = 0, HpAtEnd = 0, MaxHp = 0;
+    int Enemies = 0;        // the enemies the level's counter showed first
+};
+
+// A whole run as the scripted player played it.
+struct RunRecord {
+    std::vector<LevelRecord> Levels;
+    bool Finished = false;  // the final scene was reached
+    std::string End;        // "final", "died", "stuck", "time"
+    float Seconds = 0;
+
+    // CSV rows "seed,level,scene,kind,result,seconds,hits,hp_start,hp_end,max_hp,enemies,run_end".
+    static const char* CsvHeader();
+    void WriteCsv(std::ostream& out, unsigned long long seed) const;
+};
+
+}  // namespace bot
