@@ -25,6 +25,7 @@
 #include "game/frame/LevelsMap.h"
 #include "game/frame/SafePrefs.h"
 #include "game/hub/CharactersDatabase.h"
+#include "game/hub/HubLayout.h"
 #include "game/hub/SaveKeys.h"
 #include "game/level/ArenaLayout.h"
 #include "game/level/RandomStoneData.h"
@@ -194,6 +195,16 @@ void CheckCharacters(const CharactersDatabase& database, const std::string& file
     }
 }
 
+// A figure for every character of the database, and the shop's buy sound.
+void CheckHub(const HubLayout& hub, const std::string& file) {
+    const size_t characters = CharactersDatabase::Default().Characters().size();
+    if (hub.FigurePoints.size() < characters)
+        throw AssetError(file, "FigurePoints", "holds " + std::to_string(hub.FigurePoints.size()) + " points for the " +
+                                                   std::to_string(characters) + " characters of the database");
+    if (!hub.BuySound.empty() && !eng::ClipLibrary::Shared().Find(hub.BuySound))
+        throw AssetError(file, "BuySound", "no sound clip named \"" + hub.BuySound + "\"");
+}
+
 }  // namespace
 
 void RegisterGameAssets(eng::AssetCatalog& catalog) {
@@ -240,6 +251,7 @@ void RegisterGameAssets(eng::AssetCatalog& catalog) {
         .Check("levels/LevelsConfig.json", [] { CheckLevelScenes(LevelsConfig::Default(), "levels/LevelsConfig.json"); })
         .File<LevelsMap>("levels/LevelsMap.json")
         .Folder<ArenaLayout>("levels/arenas")
+        .File<HubLayout>(std::string(HubLayout::DefaultAsset) + ".json", CheckHub)
         // After the arenas: a boss's cells lie on the boss arena's floor.
         .File<DuckBossData>(std::string(DuckBossData::DefaultAsset) + ".json")
         .File<MarodeurBossData>(std::string(MarodeurBossData::DefaultAsset) + ".json")

@@ -83,6 +83,15 @@ void ButtonRowKeys::OnAction(Action action) {
     }
 }
 
+void ButtonRowKeys::ResetFocus() {
+    if (_pickOnFocus) return;
+    const int count = static_cast<int>(_buttons.size());
+    int index = _firstFocus;
+    while (index >= 0 && index < count && !Usable(index)) ++index;
+    SetFocus(index < count ? index : _firstFocus, false);
+    ShowFocus();
+}
+
 void ButtonRowKeys::MoveFocus(int step) {
     const int count = static_cast<int>(_buttons.size());
     if (count == 0) return;

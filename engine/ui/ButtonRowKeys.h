@@ -33,6 +33,9 @@ public:
     explicit ButtonRowKeys(Settings settings);
 
     int Focus() const { return _focus; }
+    // Puts the focus where the row opens, or on the first usable button after that place: for a row
+    // whose buttons show or hide while it is open (a buy button that gives way to a select button).
+    void ResetFocus();
     // Whether any row is open now (enabled, in an active object).
     static bool AnyOpen();
 

@@ -1,5 +1,6 @@
 #include "game/hub/WeaponsLoader.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/hub/SaveManager.h"
 

@@ -58,6 +58,7 @@ void BodyPartsManager::UpdateBodyParts() {
         // Without a clip of its own the state plays its base clip; without a base clip it is skipped.
         _defaultAnimationClips.Set(BasePrefix + state, eng::AnimationClip::TryLoad(ClipPath(skin, state)));
     animator->ApplyClipOverrides(_defaultAnimationClips.Pairs());
+    eng::Log::Info("dressed as " + skin);
 }
 
 }  // namespace game

@@ -34,6 +34,37 @@ namespace {
 constexpr int LootCount = 40;
 }  // namespace
 
+ArenaRoom AddArenaRoom(eng::Scene& scene, const ArenaLayout& layout, const LevelPalette* palette) {
+    ArenaRoom made;
+    auto& floorObject = scene.CreateObject("Floor");
+    floorObject.GetTransform().SetPosition({-0.5f, -0.5f});  // tile (x, y) centred on the world point (x, y)
+    auto& floorTiles = floorObject.AddComponent<eng::Tilemap>(LevelTemplates::FloorOrder);
+    auto& floor = floorObject.AddComponent<FloorFill>(FloorFill::Settings{&floorTiles});
+
+    auto& wallsObject = scene.CreateObject("Walls");
+    wallsObject.SetLayer(eng::LayerMask::NameToLayer("Walls"));
+    wallsObject.GetTransform().SetPosition({-0.5f, -0.5f});
+    auto& wallTiles = wallsObject.AddComponent<eng::Tilemap>(LevelTemplates::StoneOrder);
+    auto& drawer = wallsObject.AddComponent<TilesDrawer>();
+    auto& colliders = scene.CreateObject("WallColliders");
+    colliders.SetLayer(eng::LayerMask::NameToLayer("Walls"));
+    for (const Arena::WallBox& box : Arena::WallBoxes(layout)) colliders.AddComponent<eng::BoxCollider2D>(box.Size, box.Center);
+
+    eng::Pathfinder::Settings nav;
+    nav.ObstacleMask = eng::LayerMask::GetMask({"Walls", "Obstacle"});
+    made.Pathfinder = &scene.CreateObject("Pathfinder").AddComponent<eng::Pathfinder>(nav);
+
+    Arena::Settings room;
+    room.Layout = &layout;
+    room.Palette = palette;
+    room.Drawer = &drawer;
+    room.Floor = &floor;
+    room.Walls = &wallTiles;
+    room.Pathfinder = made.Pathfinder;
+    made.Room = &scene.CreateObject("Room").AddComponent<Arena>(room);
+    return made;
+}
+
 ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const ArenaLevelSettings& settings) {
     ArenaLevelObjects o;
     LevelsConfig& levels = LevelsConfig::Default();
@@ -51,32 +82,9 @@ ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const ArenaLevelSettings& s
     o.Loot = &scene.CreateObject("LootPool").AddComponent<LootPool>(eng::Prefabs::Get(LootTemplates::LootItem), LootCount);
     o.Panel = &BuildSkillsPanel(scene);
 
-    auto& floorObject = scene.CreateObject("Floor");
-    floorObject.GetTransform().SetPosition({-0.5f, -0.5f});  // tile (x, y) centred on the world point (x, y)
-    auto& floorTiles = floorObject.AddComponent<eng::Tilemap>(LevelTemplates::FloorOrder);
-    auto& floor = floorObject.AddComponent<FloorFill>(FloorFill::Settings{&floorTiles});
-
-    auto& wallsObject = scene.CreateObject("Walls");
-    wallsObject.SetLayer(eng::LayerMask::NameToLayer("Walls"));
-    wallsObject.GetTransform().SetPosition({-0.5f, -0.5f});
-    auto& wallTiles = wallsObject.AddComponent<eng::Tilemap>(LevelTemplates::StoneOrder);
-    auto& drawer = wallsObject.AddComponent<TilesDrawer>();
-    auto& colliders = scene.CreateObject("WallColliders");
-    colliders.SetLayer(eng::LayerMask::NameToLayer("Walls"));
-    for (const Arena::WallBox& box : Arena::WallBoxes(*o.Layout)) colliders.AddComponent<eng::BoxCollider2D>(box.Size, box.Center);
-
-    eng::Pathfinder::Settings nav;
-    nav.ObstacleMask = eng::LayerMask::GetMask({"Walls", "Obstacle"});
-    o.Pathfinder = &scene.CreateObject("Pathfinder").AddComponent<eng::Pathfinder>(nav);
-
-    Arena::Settings room;
-    room.Layout = o.Layout;
-    room.Palette = o.Level ? o.Level->Palette : nullptr;
-    room.Drawer = &drawer;
-    room.Floor = &floor;
-    room.Walls = &wallTiles;
-    room.Pathfinder = o.Pathfinder;
-    o.Room = &scene.CreateObject("Room").AddComponent<Arena>(room);
+    ArenaRoom room = AddArenaRoom(scene, *o.Layout, o.Level ? o.Level->Palette : nullptr);
+    o.Room = room.Room;
+    o.Pathfinder = room.Pathfinder;
 
     AddLevelMusic(scene, levels);
 

@@ -13,6 +13,7 @@ class Arena;
 class ArenaLayout;
 class EnemiesCounter;
 class LevelInstaller;
+class LevelPalette;
 class LevelSettings;
 class LevelsConfig;
 class LootPool;
@@ -35,6 +36,13 @@ struct ArenaLevelObjects {
     PlayerObjects Player;
     LevelHudObjects Hud;
 };
+
+// A hand-made room's floor, walls and path-finding grid, drawn in the palette's look.
+struct ArenaRoom {
+    Arena* Room = nullptr;
+    eng::Pathfinder* Pathfinder = nullptr;
+};
+ArenaRoom AddArenaRoom(eng::Scene& scene, const ArenaLayout& layout, const LevelPalette* palette);
 
 struct ArenaLevelSettings {
     const char* Layout = "";  // an arena layout asset

@@ -67,6 +67,7 @@ void CheckLevelScenes(const LevelsConfig& chain, const std::string& chainFile) {
 void RegisterScenes() {
     LevelTemplates::Register();
     LootTemplates::Register();
+    RegisterHubTemplates();
     auto& sm = eng::SceneManager::Instance();
     sm.Register(BuildIndex::Start, "Start", BuildStartScene);
     sm.Register(BuildIndex::MainMenu, "Hub", BuildHubScene);

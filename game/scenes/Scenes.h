@@ -12,6 +12,8 @@ class LevelsConfig;
 
 // Registers every scene of the build with the scene manager, and the templates the scenes use.
 void RegisterScenes();
+// The hub's templates (the contraband shop's item).
+void RegisterHubTemplates();
 
 // What a level scene of the build holds, for the scene indexes the chain of levels names.
 enum class LevelSceneKind { Cave, Shop, Boss, SecretRoom };

@@ -115,6 +115,16 @@ bad_copy(fire_field_without_flames effects/FireField.json REPLACE "\"Elements\":
   "effects/FireField.json: field 'Elements': needs at least one flame")
 bad_copy(explosion_on_unknown_layer effects/Explosion.json REPLACE "\"Walls\"" "\"Wall\""
   "effects/Explosion.json: field 'DamageLayers[1]': no layer named \"Wall\"")
+bad_copy(character_with_negative_price characters/Cowboy.json REPLACE "\"CostInShop\": 150" "\"CostInShop\": -5"
+  "characters/Cowboy.json: field 'CostInShop': must be at least 0, not -5")
+bad_copy(unlock_with_negative_price weapons/ClusterPistol.json REPLACE "\"CreditsCost\": 10" "\"CreditsCost\": -1"
+  "weapons/ClusterPistol.json: field 'CreditsCost': must be at least 0, not -1")
+bad_copy(save_key_too_short config/save_keys.json REPLACE "\"KEY\": \"[^\"]*\"" "\"KEY\": \"c2hvcnQ=\""
+  "config/save_keys.json: field 'KEY': must be Base64 text of 44 characters, not 8")
+bad_copy(character_without_texts characters/Cowboy.json REPLACE "\"SkinName\": \"Cowboy\"" "\"SkinName\": \"Outlaw\""
+  "characters/CharactersDatabase.json: field 'Characters[2]': no 'en' text for the key \"OutlawName\"")
+bad_copy(hub_without_a_place_for_every_figure hub/Hub.json REPLACE ", \\[6, 4\\]\\]" "]"
+  "hub/Hub.json: field 'FigurePoints': holds 2 points for the 3 characters of the database")
 
 # Points, colours and sounds are bounded: a muzzle beyond what a float holds, or far beyond its gun,
 # would abort the physics on the first shot; a song repeated or slowed without end would fill the memory.

@@ -1,5 +1,5 @@
 # The scripted player (tools/bot) plays whole runs from a first start, through the input alone, on
-# three seeds: the tutorial, the hub's Play button, every cave, shop and boss of the chain, to the final
+# three seeds: the tutorial, the hub (the miner chosen by keys and walked into the way in), every cave, shop and boss of the chain, to the final
 # scene. For a short test the caves hold one to three enemies each (a copy of the assets); the shipped
 # counts are played by scripts/balance, whose figures are in docs/balance.
 file(REMOVE_RECURSE "${WORK}")

@@ -21,3 +21,17 @@ function(use_unarmed_miner)
   file(WRITE "${WORK}/assets/characters/Miner.json" "${miner}")
   set(ENV{CAVEBOUND_ASSETS_DIR} "${WORK}/assets")
 endfunction()
+
+# expect_in_order(lines...): each line is found in the run's standard output (`out`), after the one
+# before it.
+function(expect_in_order)
+  set(from 0)
+  foreach(line ${ARGN})
+    string(SUBSTRING "${out}" ${from} -1 rest)
+    string(FIND "${rest}" "${line}" found)
+    if(found EQUAL -1)
+      message(FATAL_ERROR "expected '${line}' (in this order: ${ARGN}) in:\n${out}\n${err}")
+    endif()
+    math(EXPR from "${from} + ${found}")
+  endforeach()
+endfunction()

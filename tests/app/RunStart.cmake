@@ -4,18 +4,6 @@
 # the map of levels plays its level 3 s after it opens; a boss level holds its boss.
 include("${CMAKE_CURRENT_LIST_DIR}/RunCavebound.cmake")
 
-function(expect_in_order)
-  set(from 0)
-  foreach(line ${ARGN})
-    string(SUBSTRING "${out}" ${from} -1 rest)
-    string(FIND "${rest}" "${line}" found)
-    if(found EQUAL -1)
-      message(FATAL_ERROR "expected '${line}' (in this order: ${ARGN}) in:\n${out}\n${err}")
-    endif()
-    math(EXPR from "${from} + ${found}")
-  endforeach()
-endfunction()
-
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 

@@ -23,8 +23,8 @@ function(use_assets_with name)
   set(ENV{CAVEBOUND_ASSETS_DIR} "${copy}")
 endfunction()
 
-# expect_in_order(what lines...): each line is in the run's log, after the one before it.
-function(expect_in_order what)
+# expect_lines_in_order(what lines...): each line is in the run's log, after the one before it.
+function(expect_lines_in_order what)
   set(rest "${out}")
   foreach(line ${ARGN})
     string(FIND "${rest}" "${line}\n" at)
@@ -46,7 +46,7 @@ use_assets_with(cave characters/Miner.json "\"weapons/Pistol\"" "\"weapons/Pisto
 run_cavebound(--headless --scene 2 --seed 3 --frames 200 --data-dir "${WORK}/cave-data"
   --input "0,0,0.8\;-1,0,0.3\;${tap}\;0,0,0.5")
 string(REGEX MATCH "weapon taken [A-Za-z0-9_]+" taken "${out}")
-expect_in_order("the cave's chest" "chest opened" "${taken}" "weapon dropped Pistol")
+expect_lines_in_order("the cave's chest" "chest opened" "${taken}" "weapon dropped Pistol")
 if(taken MATCHES "Pistol|Shotgun")
   message(FATAL_ERROR "the chest gave a weapon the player carries: ${taken}\n${out}")
 endif()
@@ -70,7 +70,7 @@ list(GET bought 3 second_weapon)
 string(REGEX REPLACE "bought ([A-Za-z0-9_]+) for.*" "\\1" first_name "${first_weapon}")
 string(REGEX REPLACE "bought ([A-Za-z0-9_]+) for.*" "\\1" second_name "${second_weapon}")
 # Shipped prices: a potion 12, ammunition 8; half the pistol's 60 bullets are added.
-expect_in_order("the shop" "took heal 1" "bought potion for 12" "took ammo 30" "bought ammo for 8"
+expect_lines_in_order("the shop" "took heal 1" "bought potion for 12" "took ammo 30" "bought ammo for 8"
   "${first_weapon}" "weapon taken ${first_name}" "${second_weapon}" "weapon taken ${second_name}"
   "weapon dropped Pistol")
 message(STATUS "the chest gave '${taken}'; the shop sold: ${bought}")

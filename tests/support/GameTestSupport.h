@@ -34,6 +34,13 @@ public:
         std::lock_guard lock(_mutex);
         return _infos;
     }
+    // The errors that do not contain `text` (a first start's missing save files, say).
+    std::vector<std::string> ErrorsWithout(const std::string& text) {
+        std::vector<std::string> out;
+        for (auto& e : Errors())
+            if (e.find(text) == std::string::npos) out.push_back(e);
+        return out;
+    }
     bool ErrorContains(const std::string& text) {
         for (auto& e : Errors())
             if (e.find(text) != std::string::npos) return true;

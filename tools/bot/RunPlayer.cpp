@@ -229,21 +229,61 @@ void RunPlayer::PressKey(int slotKey) {
     Trace("key " + std::to_string(slotKey + 1));
 }
 
-// The scenes without a player: the tutorial's stand-in, the hub, the map of levels.
+// The scenes outside the run's levels: the tutorial, the hub, the map of levels.
 void RunPlayer::PlayMenus(eng::Scene& scene) {
     Memory& m = *_memory;
     if (m.SceneTime < 0.5f) return;
     if (m.SceneIndex == game::BuildIndex::LevelMap || m.SceneIndex == game::BuildIndex::Start) return;
-    m.Eyes->Look(_settings.FrameTime);
-    if (m.Eyes->HasPlayer()) {
-        // A scene where the player walks (a tutorial that is played): it is played like a level.
-        (void)scene;
-        Decide();
+    if (m.SceneIndex == game::BuildIndex::MainMenu) {
+        PlayHub(scene);
         return;
     }
-    for (const char* button : {"ContinueButton", "StartRunButton"})
-        if (TapButton(button)) return;
-    if (m.SceneTime > 60) _record.End = "stuck";
+    (void)scene;
+    // The tutorial is played like a level, for what the screen shows of it (ChooseGoal), and counts
+    // as none.
+    if (m.SceneTime > _settings.LevelTimeLimit) _record.End = "stuck";
+    else if (m.Frame % int(DecideEvery) == 0) Decide();
+}
+
+// The hub: Confirm opens the first figure's panel (the miner's) and Confirm again selects him, as on a
+// keyboard; the chosen character then walks below the figures' row to the way into the caves, which
+// the interact key uses.
+void RunPlayer::PlayHub(eng::Scene& scene) {
+    Memory& m = *_memory;
+    if (m.SceneTime > 60) {
+        _record.End = "stuck";
+        return;
+    }
+    eng::GameObject* walker = scene.Find("Player");
+    eng::GameObject* entrance = scene.Find("RunEntrance");
+    if (!walker || !walker->ActiveInHierarchy() || !entrance) {
+        PressNamedKey(eng::Key::Space);
+        return;
+    }
+    const eng::Vector2 at = walker->GetTransform().Position();
+    const eng::Vector2 door = entrance->GetTransform().Position();
+    // Below the row first, so the figures stand out of the way, then across, then onto the way in.
+    const eng::Vector2 below{at.x, door.y + 0.6f};
+    eng::Vector2 goal = door;
+    if (std::abs(at.x - door.x) > 0.3f && std::abs(at.y - below.y) > 0.3f) goal = below;
+    else if (std::abs(at.x - door.x) > 0.3f) goal = {door.x, below.y};
+    const eng::Vector2 to = goal - at;
+    const float length = std::sqrt(to.x * to.x + to.y * to.y);
+    if (length > 0.25f) {
+        eng::Input::SetGamepadStick({to.x / length, to.y / length});
+        return;
+    }
+    eng::Input::SetGamepadStick({});
+    PressNamedKey(eng::Key::E);
+}
+
+void RunPlayer::PressNamedKey(eng::Key key) {
+    Memory& m = *_memory;
+    if (m.SinceKey < 0.5f) return;
+    eng::Input::SetKeyDown(key, true);
+    eng::Input::SetKeyDown(key, false);
+    m.SinceKey = 0;
+    Trace("key " + eng::Input::NameOf(key));
 }
 
 void RunPlayer::PlayLevel() {
@@ -367,6 +407,12 @@ std::optional<eng::Vector2> RunPlayer::ChooseGoal(float& standOff) {
         }
         return best;
     };
+
+    // The tutorial: the pickaxe lying on the floor first, then beside each crystal on the open floor
+    // to its left, until the pickaxe in hand has broken it.
+    if (auto pickaxe = eyes.PickaxeOnFloor()) return pickaxe;
+    if (auto* crystal = nearest(eyes.Crystals(), [](const auto&) { return true; }))
+        return crystal->Position + eng::Vector2{-0.75f, -0.3f};
 
     // Hurt: a heart in sight first.
     if (hp && hp->Now < hp->Max)

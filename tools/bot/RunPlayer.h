@@ -8,6 +8,7 @@
 #include "bot/BotEyes.h"
 #include "bot/RunRecord.h"
 #include "engine/core/Math.h"
+#include "engine/input/Input.h"
 
 namespace eng {
 class Scene;
@@ -20,11 +21,11 @@ class Pilot;
 namespace bot {
 
 // A scripted player that plays a whole run the way a careful person would, from what the screen
-// shows (BotEyes) and through the input alone (the stick, taps, the number keys): it taps through
-// the tutorial and the hub, walks the caves along the path grid toward the enemies it sees, shoots by
-// standing within its gun's reach (the gun fires by itself), keeps away from clubs, slimes and
-// bullets, takes pickups, weapons and chests, picks a card, buys in shops, and takes every exit on to
-// the final scene. Each scene kind has its own step, so a new kind of scene plugs in as one more case.
+// shows (BotEyes) and through the input alone (the stick, taps, the number keys): it plays the
+// tutorial (the pickaxe, the crystals, the slimes, the way out), chooses the miner in the hub, walks
+// the caves along the path grid toward the enemies it sees, shoots by standing within its gun's reach
+// (the gun fires by itself), keeps away from clubs, slimes and bullets, takes pickups, weapons and
+// chests, picks a card, buys in shops, and takes every exit on to the final scene. Each scene kind has its own step, so a new kind of scene plugs in as one more case.
 class RunPlayer {
 public:
     struct Settings {
@@ -52,6 +53,7 @@ private:
     void EnterScene(eng::Scene& scene);
     void LeaveLevel(const std::string& result);
     void PlayMenus(eng::Scene& scene);
+    void PlayHub(eng::Scene& scene);
     void PlayLevel();
     bool HandlePanels();
     void ChooseCard();
@@ -67,6 +69,7 @@ private:
     void TapAt(eng::Vector2 pixel);
     bool TapButton(const std::string& name);
     void PressKey(int slotKey);
+    void PressNamedKey(eng::Key key);
     void Trace(const std::string& line) const;
     bool LowHp() const;
 

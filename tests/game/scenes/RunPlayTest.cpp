@@ -40,8 +40,10 @@ namespace {
 // distance with hit points to spare, and a player pressing into the same enemies loses it (right up
 // against an enemy the bullets start past it, and the brutes' clubs land). Among the seeds from 2 to
 // 13 whose first cave has enemies, the fight below wins most and pressing in loses most; this one
-// does both.
+// wins the fight.
 constexpr uint64_t FirstCaveSeed = 4;
+// The seed whose first cave the walk into the enemies below loses.
+constexpr uint64_t DeathCaveSeed = 5;
 
 // What a level hands on to the next one.
 struct Carried {
@@ -64,8 +66,8 @@ std::ostream& operator<<(std::ostream& out, const Carried& c) {
 // damages, heals or pays anyone directly.
 class RunPlayTest : public testsupport::InterfaceSceneTest {
 protected:
-    // The first start: the tutorial played through, then with the generator seeded the hub's Play
-    // button, the map of levels, and the run's first level three seconds on.
+    // The first start: the tutorial played through, then with the generator seeded the miner chosen in
+    // the hub, the map of levels, and the run's first level three seconds on.
     void StartRunFromHub(uint64_t seed) {
         eng::Random::InitState(seed);
         eng::SceneManager::Instance().LoadSceneNow(BuildIndex::Start);
@@ -76,8 +78,8 @@ protected:
             ASSERT_NO_FATAL_FAILURE(tutorial.PlayThrough());
         }
         ASSERT_EQ(ActiveIndex(), BuildIndex::MainMenu);
-        eng::Random::InitState(seed);
-        Tap("StartRunButton");
+        eng::Random::InitState(seed);  // the run draws from the seed, whatever the tutorial drew
+        StartRunInHub();
         ASSERT_EQ(ActiveIndex(), BuildIndex::LevelMap);
         ASSERT_EQ(levels.CurrentLevel, 0);
         RunSeconds(3.05f);
@@ -201,12 +203,14 @@ TEST_F(RunPlayTest, ACaveWonByFightingLeadsThroughTheCardAndTheMapIntoTheNextLev
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
     EXPECT_LT(*std::max_element(order.begin(), order.end()), static_cast<long>(run.size())) << "every step logged";
     EXPECT_EQ(std::count(run.begin(), run.end(), "level map"), 2);
-    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    // A first start has no save files yet: the hub says so and goes on.
+    const auto errors = log.ErrorsWithout("File does not exist!");
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(RunPlayTest, APlayerWhoPressesIntoTheEnemiesDiesSeesTheDeathPanelAndRestartsTheRun) {
     LogCapture log;
-    StartRunFromHub(FirstCaveSeed);
+    StartRunFromHub(DeathCaveSeed);
     testsupport::Pilot::Settings close;
     close.ReachDistance = 0.1f;  // right up to the enemy, where the pistol's bullets start past it
     testsupport::Pilot pilot(Active(), close);
@@ -245,7 +249,9 @@ TEST_F(RunPlayTest, APlayerWhoPressesIntoTheEnemiesDiesSeesTheDeathPanelAndResta
     EXPECT_FALSE(Health().IsDead());
     infos = log.Infos();
     EXPECT_EQ(std::count(infos.begin(), infos.end(), "level 0 started"), 2);
-    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    // A first start has no save files yet: the hub says so and goes on.
+    const auto errors = log.ErrorsWithout("File does not exist!");
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ protected:
         for (eng::Text* text : Active().FindObjectsOfType<eng::Text>(true)) {
             SCOPED_TRACE(text->GetGameObject().Name + ": \"" + text->GetText() + "\"");
             if (text->GetComponent<game::OpenedWeaponsTextInfo>()) continue;  // the testers' note of unlocks
+            if (text->GetGameObject().Name == "Key") continue;  // a button's key hint names a key, no word
             // A name or description of a thing (the guide's words, a weapon's name) is a label of the
             // localization package: it shows its key's text, or nothing before it has a key.
             if (auto* keyed = text->GetComponent<eng::LocalizedText>()) {
@@ -80,8 +81,8 @@ TEST_F(SceneLabelsTest, TheTutorialTheHubAndTheMapShowOnlyTranslatedLabels) {
     }
     ASSERT_EQ(ActiveIndex(), game::BuildIndex::MainMenu);
     RunFrames(1);
-    EXPECT_GE(ExpectOnlyTranslatedLabels(), 2) << "the scene's name and the Play button";
-    Tap("StartRunButton");
+    EXPECT_GE(ExpectOnlyTranslatedLabels(), 2) << "the hub's signs";
+    StartRunInHub();
     ASSERT_EQ(ActiveIndex(), game::BuildIndex::LevelMap);
     RunFrames(1);
     EXPECT_GE(ExpectOnlyTranslatedLabels(), 1) << "the location's name";

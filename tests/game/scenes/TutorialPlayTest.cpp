@@ -90,7 +90,9 @@ TEST_F(TutorialPlayTest, AFirstStartPlaysTheWholeTutorialByInputAndTheNextStartG
     EXPECT_EQ(std::count(infos.begin(), infos.end(), "tutorial done"), 1);
     for (const char* event : {"start_tutorial", "tutorial_step_done_0", "tutorial_step_done_3", "tutorial_end"})
         EXPECT_NE(std::find(analytics->Events.begin(), analytics->Events.end(), event), analytics->Events.end()) << event;
-    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    // The hub's save files do not exist before the first run: the hub says so and goes on.
+    const auto errors = log.ErrorsWithout("File does not exist!");
+    EXPECT_TRUE(errors.empty()) << errors.front();
 
     // The next start of the same data goes straight to the hub.
     SceneManager::Instance().Reset();
