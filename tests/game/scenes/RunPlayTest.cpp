@@ -39,10 +39,10 @@ namespace {
 // enemies in rooms the grid reaches from the start: the miner's pistol wins that fight from a
 // distance with hit points to spare, and a player pressing into the enemies can lose it (right up
 // against an enemy the bullets start past it, and the brutes' clubs land). Among the seeds from 1 to
-// 12 the fight below wins ten and pressing in loses two; this one wins the fight.
+// 12 the fight below wins eleven and pressing in loses one; this one wins the fight.
 constexpr uint64_t FirstCaveSeed = 4;
-// A seed whose first cave the walk into the enemies below loses.
-constexpr uint64_t DeathCaveSeed = 6;
+// The seed of those whose first cave the walk into the enemies below loses.
+constexpr uint64_t DeathCaveSeed = 11;
 
 // What a level hands on to the next one.
 struct Carried {
