@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "game/core/BonusFlags.h"
 #include "game/enemies/EnemiesCounter.h"
 #include "game/enemies/Enemy.h"
 #include "game/frame/BuildIndex.h"
@@ -19,7 +20,6 @@
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayersMoney.h"
 #include "game/skills/Bonus.h"
-#include "game/skills/BonusFlags.h"
 #include "game/skills/SkillsPanel.h"
 #include "game/ui/InteractButton.h"
 #include "game/weapons/Gun.h"
