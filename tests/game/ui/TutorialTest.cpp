@@ -12,6 +12,7 @@
 #include "game/frame/Analytics.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/level/LootDropper.h"
+#include "game/skills/ActiveAbilities.h"
 #include "game/ui/CrystallStone.h"
 #include "game/ui/GuideDroid.h"
 #include "game/ui/Tutorial.h"
