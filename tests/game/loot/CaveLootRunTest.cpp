@@ -253,12 +253,9 @@ TEST_F(CaveLootRun, KillsAndCrystalsDropPickupsThatThePlayerWalksOverAndThePoolN
     pilot.GoTo(floor);
     Play(pilot, log, read, 30, [&] { return pilot.Arrived() || !alive; });
     ASSERT_TRUE(pilot.Arrived() || !alive);
-    pilot.Stop();
-    const eng::Vector2 into = crystalAt - pilot.Position();
-    for (int push = 0; push < 40 && alive; ++push) {
-        eng::Input::SetGamepadStick(into.Normalized());
-        Play(pilot, log, read, Decision);
-    }
+    // The stick held straight at the crystal, as a player digging into it would: on the pilot's own
+    // frames the stick follows the route, which ends here.
+    pilot.Push(crystalAt - floor, [&] { return !alive; }, 10);
     ASSERT_FALSE(alive) << "the pickaxe broke the crystal";
     inventory->SelectWeapon(1);
 
@@ -296,6 +293,40 @@ TEST_F(CaveLootRun, KillsAndCrystalsDropPickupsThatThePlayerWalksOverAndThePoolN
         EXPECT_EQ(line.find("exhausted"), std::string::npos) << line;
     }
     EXPECT_FALSE(log.ErrorContains("loot pool"));
+}
+
+TEST_F(CaveLootRun, ThePickaxeBreaksACrystalThePlayerWalksUpToAndPushesInto) {
+    // Caves with a crystal under a floor cell the player can walk to. Standing still in the middle of
+    // that cell the swing passes a little above the crystal's face; walking on into it, the player
+    // stands against it and the swing bites.
+    struct Case {
+        uint64_t seed;
+        eng::Vector2 crystal;
+    };
+    for (const Case& c : {Case{2, {40, 35}}, Case{3, {24, 4}}, Case{7, {12, 12}}, Case{8, {52, 11}}, Case{4, {40, 14}}}) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed));
+        Start(c.seed);
+        testsupport::Pilot pilot(*scene);
+        for (Enemy* enemy : Living()) enemy->GetGameObject().SetActive(false);  // only the digging counts here
+        pilot.Wait(0.3f);
+        inventory->SelectWeapon(0);
+        Stone* crystal = map->StoneAt(static_cast<int>(c.crystal.x), static_cast<int>(c.crystal.y));
+        ASSERT_TRUE(crystal && crystal->HasCrystall());
+        eng::Vector2 floor{};
+        bool open = false;
+        for (Coord d : {Coord{0, 1}, Coord{1, 0}, Coord{-1, 0}, Coord{0, -1}}) {
+            const int x = static_cast<int>(c.crystal.x) + d.tileX, y = static_cast<int>(c.crystal.y) + d.tileY;
+            if (open || map->Map()(x, y) != 0) continue;
+            floor = {static_cast<float>(x), static_cast<float>(y)};
+            open = pilot.CanReach(floor);
+        }
+        ASSERT_TRUE(open) << "a floor cell beside the crystal";
+        eng::Ref<Stone> alive(crystal);
+        pilot.GoTo(floor);
+        ASSERT_TRUE(pilot.FlyToDestination(40));
+        pilot.Push(c.crystal - floor, [&] { return !alive; }, 10);
+        EXPECT_FALSE(alive) << "the crystal still stands after ten seconds of digging";
+    }
 }
 
 }  // namespace
