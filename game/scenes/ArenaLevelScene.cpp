@@ -69,7 +69,7 @@ ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const ArenaLevelSettings& s
     ArenaLevelObjects o;
     LevelsConfig& levels = LevelsConfig::Default();
     o.Levels = &levels;
-    o.Level = levels.TryCurrentLevelSettings();
+    o.Level = settings.Level ? settings.Level : levels.TryCurrentLevelSettings();
     if (!o.Level) eng::Log::Error("no current level for the room of scene " + std::to_string(scene.BuildIndex()));
     o.Layout = &eng::Assets::Get<ArenaLayout>(settings.Layout);
 
@@ -89,6 +89,7 @@ ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const ArenaLevelSettings& s
     AddLevelMusic(scene, levels);
 
     LevelHudSettings hud{o.Switcher};
+    hud.PickaxeShown = settings.Armed;
     hud.ShowEnemiesLeft = settings.HasEnemies;
     o.Hud = BuildLevelHud(scene, hud);
 
@@ -96,6 +97,7 @@ ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const ArenaLevelSettings& s
     player.ArrowsPool = AddPlayerBulletPools(scene).Bullets;
     player.FloatingCredits = o.Hud.CreditsPanel;
     player.ExplosionsPool = &AddExplosionsPool(scene);
+    player.PickaxeInSlot = settings.Armed;
     o.Player = BuildPlayer(scene, player);
     o.Player.Root->GetTransform().SetPosition(Arena::WorldPoint(o.Layout->PlayerStart));
 

@@ -173,7 +173,8 @@ PlayerObjects BuildPlayer(eng::Scene& scene, const PlayerBuildSettings& settings
     }
     Inventory::Settings inventory;
     inventory.Pickaxe = pickaxe;
-    if (pickaxe) inventory.Weapons = {pickaxe};
+    if (pickaxe && settings.PickaxeInSlot) inventory.Weapons = {pickaxe};
+    if (pickaxe && !settings.PickaxeInSlot) pickaxe->GetGameObject().SetActive(false);
     inventory.ArrowsPool = settings.ArrowsPool;
     inventory.SpawnPistrolPoint = &spawnPoint.GetTransform();
     inventory.FieldOfView = p.EnemySensor;
