@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/core/WeaponLoot.h"
 #include "game/enemies/EnemiesCounter.h"
-#include "game/loot/WeaponLoot.h"
 #include "game/player/HolePointer.h"
 #include "game/player/Inventory.h"
 #include "game/player/PlayerDataManager.h"

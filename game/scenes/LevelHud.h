@@ -1,5 +1,5 @@
 #pragma once
-#include "game/frame/UIInstaller.h"
+#include "game/wiring/UIInstaller.h"
 
 namespace eng {
 class Canvas;

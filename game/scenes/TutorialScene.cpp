@@ -51,7 +51,7 @@ struct StepPlace {
     const char* Text;
 };
 const std::vector<StepPlace> Steps = {
-    {{3, 5}, "TutorialStep0"},
+    {{3, 4}, "TutorialStep0"},
     {{8, 6}, "TutorialStep1"},
     {{14, 6}, "TutorialStep2"},
     {{19, 6}, "TutorialStep3"},
@@ -69,6 +69,7 @@ constexpr int PickupOrder = LootTemplates::LootOrder;
 constexpr int CrystalOrder = 18;
 constexpr int DroidOrder = 30;  // over the player, who walks under it
 constexpr int SpeechSortingOrder = 8;  // under the level's panels
+constexpr float PanelsBand = 170;      // canvas units at the top the level's panels take
 constexpr float CrystalSize = 0.8f;
 constexpr float PickaxeReach = 0.4f;
 constexpr float ExitReach = 0.6f;
@@ -92,7 +93,7 @@ GuideDroid& AddGuideDroid(eng::Scene& scene, Tutorial& tutorial) {
     auto& text = textObject.AddComponent<eng::Text>("", 23, eng::TextAnchor::MiddleCenter);
     text.SetColor({0.75f, 0.92f, 1, 1});
     text.RaycastTarget = false;
-    canvas.AddComponent<WorldPointLabel>(WorldPointLabel::Settings{&rect, {0, 1.7f}});
+    canvas.AddComponent<WorldPointLabel>(WorldPointLabel::Settings{&rect, {0, 1.7f}, PanelsBand});
     return droid.AddComponent<GuideDroid>(GuideDroid::Settings{&tutorial, &AddKeyedLabel(text)});
 }
 

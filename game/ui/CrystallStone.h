@@ -2,9 +2,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 // Complete, for the injection of Construct.
-#include "game/frame/LootPool.h"
+#include "game/loot/LootPool.h"
 #include "game/player/PlayersMoney.h"
-#include "game/weapons/IMinable.h"
+#include "game/core/IMinable.h"
 
 namespace game {
 
