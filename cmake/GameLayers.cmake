@@ -16,34 +16,31 @@ set(GAME_LAYER_EXCEPTIONS
   "game/weapons/VampireBullet.cpp -> game/player/Inventory.h"
   # an enemy bullet hurts the player's health, found on what it hits
   "game/weapons/EnemyBullet.cpp -> game/player/PlayerHealth.h"
-  # the player bullet takes the active abilities by injection (it keeps them, unused so far)
-  "game/weapons/PlayerBullet.h -> game/skills/ActiveAbilities.h"
-  # the run data carries the chosen bonuses and the ability record, which check themselves against the skills
-  "game/player/PlayerData.h -> game/skills/ActiveAbility.h"
-  "game/player/PlayerData.h -> game/skills/Bonus.h"
-  # the player root holds the skills and the count of enemies left for the level
+  # the player bullet's template has the active abilities injected (the bullet keeps them, unused so far)
+  "game/weapons/WeaponPrefabs.cpp -> game/skills/ActiveAbilities.h"
+  # the run data reads the chosen bonuses and the ability record, which check themselves against the skills
+  "game/player/PlayerData.cpp -> game/skills/ActiveAbility.h"
+  "game/player/PlayerData.cpp -> game/skills/Bonus.h"
+  # the player root holds the skills and the count of enemies left for the level, and applies the bonuses
   "game/player/Player.cpp -> game/enemies/EnemiesCounter.h"
   "game/player/Player.cpp -> game/skills/PlayerSkills.h"
-  "game/player/Player.h -> game/enemies/EnemiesCounter.h"
-  "game/player/Player.h -> game/skills/PlayerSkills.h"
+  "game/player/Player.cpp -> game/skills/Bonus.h"
   # the interaction zone takes loot items, shows the interact button, and asks the map and the count of enemies before an exit opens
   "game/player/PlayerInteractionZone.cpp -> game/loot/LootItem.h"
   "game/player/PlayerInteractionZone.cpp -> game/ui/InteractButton.h"
-  "game/player/PlayerInteractionZone.h -> game/enemies/EnemiesCounter.h"
-  "game/player/PlayerInteractionZone.h -> game/level/MapGenerator.h"
-  "game/player/PlayerInteractionZone.h -> game/ui/InteractButton.h"
+  "game/player/PlayerInteractionZone.cpp -> game/enemies/EnemiesCounter.h"
+  "game/player/PlayerInteractionZone.cpp -> game/level/MapGenerator.h"
   # the pointer to the level's exit, which the player root shows when the hole opens
   "game/player/HolePointer.cpp -> game/level/LevelTransition.h"
-  "game/player/HolePointer.h -> game/level/LevelTransition.h"
   # the player's death opens the death panel; money shows the floating credits
   "game/player/PlayerDeath.cpp -> game/ui/DeathPanel.h"
-  "game/player/PlayerDeath.h -> game/ui/DeathPanel.h"
   "game/player/PlayersMoney.cpp -> game/ui/CreditsFloatingPanel.h"
   # the last death opens the level's exit; the summoner places through the level's spawner
   "game/enemies/EnemiesCounter.cpp -> game/level/LevelTransition.h"
-  "game/enemies/EnemiesSummoner.h -> game/level/EnemySpawner.h"
-  # damage to an enemy charges the active ability
-  "game/enemies/Enemy.h -> game/skills/ActiveAbilities.h"
+  "game/enemies/EnemiesSummoner.cpp -> game/level/EnemySpawner.h"
+  # damage to an enemy charges the active ability, injected as the enemy's template is built
+  "game/enemies/Enemy.cpp -> game/skills/ActiveAbilities.h"
+  "game/enemies/EnemyPrefabs.cpp -> game/skills/ActiveAbilities.h"
   # dropped loot bounces off stones
   "game/loot/BaseWeaponLootItem.cpp -> game/level/Stone.h"
   "game/loot/LootItem.cpp -> game/level/Stone.h"

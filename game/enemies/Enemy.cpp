@@ -18,6 +18,7 @@
 #include "game/frame/EffectsPool.h"
 #include "game/frame/EntityAudio.h"
 #include "game/loot/EnemyLoot.h"
+#include "game/skills/ActiveAbilities.h"
 #include "game/steering/AIData.h"
 #include "game/steering/EnemyAI.h"
 #include "game/steering/EnemyAnimator.h"

@@ -29,6 +29,7 @@
 #include "game/frame/EntityAudio.h"
 #include "game/loot/EnemyLoot.h"
 #include "game/player/AttackPoint.h"
+#include "game/skills/ActiveAbilities.h"
 #include "game/steering/EnemyAnimator.h"
 #include "game/steering/EnemyRotation.h"
 #include "game/steering/ObstacleDetector.h"

@@ -9,6 +9,7 @@
 #include "game/player/PlayerDataManager.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayersMoney.h"
+#include "game/skills/Bonus.h"
 #include "game/skills/PlayerSkills.h"
 #include "game/weapons/Gun.h"
 #include "game/weapons/Weapon.h"

@@ -4,10 +4,11 @@
 
 #include "engine/core/Assets.h"
 #include "game/core/WeaponLoot.h"
-#include "game/skills/ActiveAbility.h"
-#include "game/skills/Bonus.h"
 
 namespace game {
+
+class ActiveAbility;
+class Bonus;
 
 // A playable character, and (as one shared instance) the run data carried from level to level.
 class PlayerData {

@@ -18,6 +18,7 @@
 #include "game/core/WeaponLoot.h"
 #include "game/frame/DelayDisabler.h"
 #include "game/frame/EffectsPool.h"
+#include "game/skills/ActiveAbilities.h"
 #include "game/weapons/BulletsGraphics.h"
 #include "game/weapons/BulletsPool.h"
 #include "game/weapons/DamageAnimation.h"

@@ -21,6 +21,7 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerDataManager.h"
 #include "game/scenes/PlayerBuilder.h"
+#include "game/skills/ActiveAbilities.h"
 #include "game/ui/CrystallStone.h"
 #include "game/ui/GuideDroid.h"
 #include "game/ui/Tutorial.h"
