@@ -81,9 +81,15 @@ GameObject& Scene::InstantiateInjected(const Prefab& prefab, DependencyResolver&
     return InstantiateImpl(prefab, &resolver, position, euler, parent);
 }
 
+GameObject& Scene::InstantiateInactive(const Prefab& prefab, DependencyResolver* resolver,
+                                       std::optional<Vector2> position, std::optional<Vector3> euler,
+                                       Transform* parent) {
+    return InstantiateImpl(prefab, resolver, position, euler, parent, false);
+}
+
 GameObject& Scene::InstantiateImpl(const Prefab& prefab, DependencyResolver* resolver,
                                    std::optional<Vector2> position, std::optional<Vector3> euler,
-                                   Transform* parent) {
+                                   Transform* parent, bool active) {
     if (!prefab) throw std::runtime_error("instantiate of an empty template \"" + prefab.Name + "\"");
     std::vector<GameObject*> batch;
     auto* outer = _batch;
@@ -106,6 +112,8 @@ GameObject& Scene::InstantiateImpl(const Prefab& prefab, DependencyResolver* res
     _batch = outer;
     if (position) root->GetTransform().SetPosition(*position);
     if (euler) root->GetTransform().SetEulerAngles(*euler);
+    // Still being built, so this only clears the flag: nothing was switched on yet.
+    if (!active) root->SetActive(false);
     if (outer) {
         // Part of a larger build (a template made inside a template or a scene build): that build runs it.
         for (GameObject* o : batch) outer->push_back(o);
@@ -121,7 +129,7 @@ void Scene::CompleteBuild(std::vector<GameObject*>& batch, DependencyResolver* r
     if (runInstallers) {
         for (GameObject* o : batch)
             for (size_t k = 0; k < o->_components.size(); ++k)
-                if (auto* installer = dynamic_cast<MonoInstaller*>(o->_components[k].get()))
+                if (auto* installer = ComponentCast<MonoInstaller>(o->_components[k].get()))
                     ComponentCalls::Guard(*installer, "InstallBindings", [&] { installer->InstallBindings(*_container); });
     }
     // By index: Awake and Construct may add components to objects of the build, and those take part too.

@@ -34,6 +34,12 @@ public:
     GameObject& InstantiateInjected(const Prefab& prefab, DependencyResolver& resolver,
                                     std::optional<Vector2> position, std::optional<Vector3> euler,
                                     Transform* parent);
+    // A copy made switched off, as a pool's stock is: built, Awake and (with a resolver) injected like
+    // any other, but it hears OnEnable, and schedules Start, only when it is first switched on. Cheaper
+    // than making it on and switching it off at once: its colliders and bodies are made when it is used.
+    GameObject& InstantiateInactive(const Prefab& prefab, DependencyResolver* resolver,
+                                    std::optional<Vector2> position = std::nullopt,
+                                    std::optional<Vector3> euler = std::nullopt, Transform* parent = nullptr);
 
     // Deferred to the end of the frame.
     void Destroy(GameObject& object);
@@ -81,7 +87,8 @@ private:
     void CompleteBuild(std::vector<GameObject*>& batch, DependencyResolver* resolver, bool runInstallers,
                        bool startNow);
     GameObject& InstantiateImpl(const Prefab& prefab, DependencyResolver* resolver,
-                                std::optional<Vector2> position, std::optional<Vector3> euler, Transform* parent);
+                                std::optional<Vector2> position, std::optional<Vector3> euler, Transform* parent,
+                                bool active = true);
     void TearDown();
     void ListBusy(GameObject& o);
     // Deletes these objects of the scene, keeping the others in order.
@@ -131,11 +138,13 @@ T* Scene::TryGetSystem() const {
     return nullptr;
 }
 
+// The kind is checked before the activity: a cast's verdict is a table lookup, while activity walks up
+// the parents, and most objects of a cave (its stones) are of no kind a search asks for.
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
     for (auto& o : _objects) {
-        if (!o || o->_destroyRequested || (!includeInactive && !o->ActiveInHierarchy())) continue;
-        if (auto* c = o->GetComponent<T>()) return c;
+        if (!o || o->_destroyRequested || !o->MayHold<T>()) continue;
+        if (auto* c = o->GetComponent<T>(); c && (includeInactive || o->ActiveInHierarchy())) return c;
     }
     return nullptr;
 }
@@ -144,8 +153,16 @@ template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (auto& o : _objects) {
-        if (!o || o->_destroyRequested || (!includeInactive && !o->ActiveInHierarchy())) continue;
-        for (auto* c : o->GetComponents<T>()) out.push_back(c);
+        if (!o || o->_destroyRequested || !o->MayHold<T>()) continue;
+        int active = includeInactive ? 1 : -1;  // -1: not looked at yet
+        for (auto& owned : o->_components) {
+            if (owned->_removed) continue;
+            T* c = ComponentCast<T>(owned.get());
+            if (!c) continue;
+            if (active < 0) active = o->ActiveInHierarchy() ? 1 : 0;
+            if (!active) break;
+            out.push_back(c);
+        }
     }
     return out;
 }
