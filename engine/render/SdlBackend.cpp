@@ -21,6 +21,8 @@ uint64_t NextBackendId() {
     return ++next;
 }
 
+void SoftwareFramebuffer() { SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT); }
+
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Texture* MakeTexture(SDL_Renderer* r, int w, int h, const std::vector<uint32_t>& pixels) {
@@ -88,8 +90,17 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
             return nullptr;
         }
         Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.VSync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        // SDL's software renderer draws into the window's surface, which SDL would otherwise hand to
+        // the window through an OpenGL texture each frame; without a graphics card (Xvfb, llvmpipe)
+        // that costs more than the drawing itself. The window system takes the pixels directly instead.
+        // SDL_FRAMEBUFFER_ACCELERATION in the environment still decides.
+        const char* renderDriver = std::getenv("SDL_RENDER_DRIVER");
+        if (renderDriver && SDL_strcasecmp(renderDriver, "software") == 0) SoftwareFramebuffer();
         b->_renderer = SDL_CreateRenderer(b->_window, -1, rflags);
-        if (!b->_renderer) b->_renderer = SDL_CreateRenderer(b->_window, -1, SDL_RENDERER_SOFTWARE);
+        if (!b->_renderer) {
+            SoftwareFramebuffer();
+            b->_renderer = SDL_CreateRenderer(b->_window, -1, SDL_RENDERER_SOFTWARE);
+        }
         if (!b->_renderer) {
             error = std::string("cannot make a renderer: ") + SDL_GetError();
             return nullptr;
@@ -174,15 +185,25 @@ SdlBackend::SpriteTextures* SdlBackend::TexturesFor(const Sprite& sprite) {
     t->Alive = _alive;
     t->Owner = _id;
     t->Normal = MakeTexture(_renderer, sprite.Width, sprite.Height, sprite.Pixels);
-    std::vector<uint32_t> solid(sprite.Pixels.size());
-    for (size_t i = 0; i < solid.size(); ++i) solid[i] = 0xFFFFFF00u | (sprite.Pixels[i] & 0xFF);
-    t->Solid = MakeTexture(_renderer, sprite.Width, sprite.Height, solid);
     if (!t->Normal) {
         Log::Error("cannot upload sprite '" + sprite.Name + "': " + SDL_GetError());
         return nullptr;
     }
+    // Nothing shows through a wholly opaque picture, so it is copied without blending (much the
+    // cheaper for the software renderer).
+    if (sprite.Opaque) SDL_SetTextureBlendMode(t->Normal, SDL_BLENDMODE_NONE);
     sprite.BackendTexture = t;
     return t.get();
+}
+
+SDL_Texture* SdlBackend::SolidTexture(SpriteTextures& t, const Sprite& sprite) {
+    // Made on the first flash: most sprites never flash.
+    if (!t.Solid) {
+        std::vector<uint32_t> solid(sprite.Pixels.size());
+        for (size_t i = 0; i < solid.size(); ++i) solid[i] = 0xFFFFFF00u | (sprite.Pixels[i] & 0xFF);
+        t.Solid = MakeTexture(_renderer, sprite.Width, sprite.Height, solid);
+    }
+    return t.Solid;
 }
 
 void SdlBackend::Draw(const DrawCommand& command, std::span<const Vertex> verts) {
@@ -199,7 +220,8 @@ void SdlBackend::Draw(const DrawCommand& command, std::span<const Vertex> verts)
     if (command.SpriteRef) {
         SpriteTextures* t = TexturesFor(*command.SpriteRef);
         if (!t) return;
-        texture = command.Solid && t->Solid ? t->Solid : t->Normal;
+        SDL_Texture* solid = command.Solid ? SolidTexture(*t, *command.SpriteRef) : nullptr;
+        texture = solid ? solid : t->Normal;
     }
     const float h = static_cast<float>(Height());
     if (texture && DrawAsCopy(texture, verts, h)) return;

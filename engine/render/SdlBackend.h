@@ -59,6 +59,7 @@ private:
         long LastUsed = 0;
     };
     SpriteTextures* TexturesFor(const Sprite& sprite);
+    SDL_Texture* SolidTexture(SpriteTextures& textures, const Sprite& sprite);
     TTF_Font* FontAt(int pixelSize);
     bool DrawAsCopy(SDL_Texture* texture, std::span<const Vertex> vertices, float height);
     void DrawText(const DrawCommand& command);
