@@ -26,7 +26,9 @@
 #include "game/loot/LootItem.h"
 #include "game/loot/StoreItem.h"
 #include "game/player/PlayerHealth.h"
+#include "game/ui/CrystallStone.h"
 #include "game/ui/InventorySlot.h"
+#include "game/ui/TutorialPickaxe.h"
 #include "game/weapons/EnemyBullet.h"
 
 namespace bot {
@@ -167,6 +169,18 @@ void BotEyes::Look(float dt) {
         if (Shown(exit->GetGameObject())) _exit = exit->GetTransform().Position();
     for (game::ShopTransition* exit : scene.FindObjectsOfType<game::ShopTransition>())
         if (Shown(exit->GetGameObject())) _exit = exit->GetTransform().Position(), _exitWalksIn = true;
+
+    // The tutorial's way out opens under the player's feet once its slimes are dead.
+    if (auto* exit = scene.Find("TutorialExit"); exit && Shown(*exit)) _exit = exit->GetTransform().Position(), _exitWalksIn = true;
+    _pickaxeOnFloor.reset();
+    for (game::TutorialPickaxe* pickaxe : scene.FindObjectsOfType<game::TutorialPickaxe>())
+        if (!pickaxe->Taken() && Shown(pickaxe->GetGameObject()) && OnScreen(pickaxe->GetTransform().Position()))
+            _pickaxeOnFloor = pickaxe->GetTransform().Position();
+    _crystals.clear();
+    for (game::CrystallStone* crystal : scene.FindObjectsOfType<game::CrystallStone>()) {
+        const eng::Vector2 at = crystal->GetTransform().Position();
+        if (Shown(crystal->GetGameObject()) && OnScreen(at)) _crystals.push_back({at, &crystal->GetGameObject()});
+    }
 
     _hp.reset();
     if (auto text = TextOf("HpBar")) _hp = ParseFraction(*text);
