@@ -57,7 +57,12 @@ void RenderSystem::OnDraw() {
         if (r.IsActiveAndEnabled()) r.CollectDraws(list, r.Static() ? cover : visible);
     };
     if (FastPaths::On()) {
-        _grid.ForEachNear(cover, collect);
+        _grid.ForEachNear(visible, [&](Renderer& r) {
+            if (!r.Static()) collect(r);
+        });
+        _grid.ForEachNear(cover, [&](Renderer& r) {
+            if (r.Static()) collect(r);
+        });
     } else {
         for (Renderer* r : std::vector<Renderer*>(_grid.Members())) collect(*r);
     }
