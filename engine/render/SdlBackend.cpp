@@ -202,7 +202,7 @@ SdlBackend::SpriteTextures* SdlBackend::TexturesFor(const Sprite& sprite) {
     // Nothing shows through a wholly opaque picture, so it is copied without blending, and in the
     // drawing surface's own pixel format: the software renderer then copies it without converting.
     t->Normal = MakeTexture(_renderer, sprite.Width, sprite.Height, sprite.Pixels,
-                            sprite.Opaque ? _opaqueFormat : SDL_PIXELFORMAT_RGBA8888);
+                            sprite.Opaque ? _opaqueFormat : static_cast<uint32_t>(SDL_PIXELFORMAT_RGBA8888));
     if (!t->Normal) {
         Log::Error("cannot upload sprite '" + sprite.Name + "': " + SDL_GetError());
         return nullptr;
