@@ -9,6 +9,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +17,7 @@
 #include "game/enemies/EnemyPrefabs.h"
 #include "game/enemies/Enemy.h"
 #include "game/frame/EffectsPool.h"
+#include "game/frame/SceneSwitcher.h"
 #include "game/frame/LevelSettings.h"
 #include "game/level/Arena.h"
 #include "game/level/LevelTemplates.h"
@@ -51,7 +53,7 @@ struct StepPlace {
     const char* Text;
 };
 const std::vector<StepPlace> Steps = {
-    {{3, 5}, "TutorialStep0"},
+    {{3, 4}, "TutorialStep0"},
     {{8, 6}, "TutorialStep1"},
     {{14, 6}, "TutorialStep2"},
     {{19, 6}, "TutorialStep3"},
@@ -69,6 +71,7 @@ constexpr int PickupOrder = LootTemplates::LootOrder;
 constexpr int CrystalOrder = 18;
 constexpr int DroidOrder = 30;  // over the player, who walks under it
 constexpr int SpeechSortingOrder = 8;  // under the level's panels
+constexpr float PanelsBand = 170;      // canvas units at the top the level's panels take
 constexpr float CrystalSize = 0.8f;
 constexpr float PickaxeReach = 0.4f;
 constexpr float ExitReach = 0.6f;
@@ -92,7 +95,7 @@ GuideDroid& AddGuideDroid(eng::Scene& scene, Tutorial& tutorial) {
     auto& text = textObject.AddComponent<eng::Text>("", 23, eng::TextAnchor::MiddleCenter);
     text.SetColor({0.75f, 0.92f, 1, 1});
     text.RaycastTarget = false;
-    canvas.AddComponent<WorldPointLabel>(WorldPointLabel::Settings{&rect, {0, 1.7f}});
+    canvas.AddComponent<WorldPointLabel>(WorldPointLabel::Settings{&rect, {0, 1.7f}, PanelsBand});
     return droid.AddComponent<GuideDroid>(GuideDroid::Settings{&tutorial, &AddKeyedLabel(text)});
 }
 
@@ -172,6 +175,14 @@ void BuildTutorialScene(eng::Scene& scene) {
         if (GameObject* g = group.Get()) g->SetActive(true);
     });
     enemiesCounter.AllEnemiesDead.Add(steps[2], &TutorialStep::End);
+
+    // A player who dies here has not been to the hub yet: the death panel's Restart plays the tutorial
+    // again, where a new run would start with no character chosen.
+    if (GameObject* restart = scene.Find("RestartButton"))
+        if (auto* button = restart->GetComponent<eng::Button>()) {
+            button->OnClick.Clear();
+            button->OnClick.Add(arena.Switcher, &SceneSwitcher::StartGame);
+        }
 
     // Step 3: the way out, open once the enemies are dead.
     GameObject& exit = scene.CreateObject("TutorialExit");

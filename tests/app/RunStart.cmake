@@ -9,8 +9,8 @@ file(MAKE_DIRECTORY "${WORK}")
 
 set(walk "1,0,2\;0,-1,0.5\;1,0,2.125\;0,-1,0.65\;0,0,1.5\;1,0,0.5\;0,1,1\;0,0,1.5\;-1,0,0.5\;0,1,1\;0,0,1.5\;0,0,10\;0,1,3\;1,0,7\;0,-1,2.2\;0,0,2")
 run_cavebound(--headless --frames 2700 --data-dir "${WORK}" --input "${walk}")
-expect_in_order("scene 0 loaded" "tutorial step 0" "scene 6 loaded" "tutorial step 1" "dropped credits" "tutorial step 2" "tutorial step 3"
-                "tutorial done" "scene 1 loaded")
+expect_in_order("scene 0 loaded" "tutorial step 0" "scene 6 loaded" "tutorial step 1" "dropped credits" "tutorial step 2"
+                "enemies left 1/3" "tutorial step 3" "enemies left 0/3" "tutorial done" "scene 1 loaded")
 file(READ "${WORK}/settings.json" settings)
 string(FIND "${settings}" "\"TutorialDone\": 1" done)
 if(done EQUAL -1)

@@ -10,10 +10,14 @@
 #include "engine/input/Input.h"
 #include "engine/loc/Localization.h"
 #include "engine/loc/LocalizedText.h"
+#include "engine/render/Screen.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/enemies/Enemy.h"
 #include "game/frame/BuildIndex.h"
+#include "game/level/Arena.h"
 #include "game/player/Inventory.h"
 #include "game/player/PlayerHealth.h"
 #include "game/ui/CrystallStone.h"
@@ -101,6 +105,68 @@ TEST_F(TutorialPlayTest, AFirstStartPlaysTheWholeTutorialByInputAndTheNextStartG
     RunFrames(1);
     EXPECT_EQ(ActiveIndex(), game::BuildIndex::MainMenu);
     EXPECT_NE(std::find(analytics->Events.begin(), analytics->Events.end(), "open_menu"), analytics->Events.end());
+}
+
+// The guide's words are read whole wherever the player walks: never under the level's panels at
+// the top of the screen (the hit points, the count of enemies), never past a side of the screen.
+TEST_F(TutorialPlayTest, TheGuidesWordsStayClearOfTheTopPanelsAndInsideTheScreen) {
+    SceneManager::Instance().LoadSceneNow(game::BuildIndex::Start);
+    RunFrames(1);
+    ASSERT_EQ(ActiveIndex(), game::BuildIndex::Tutorial);
+    GameObject* bubble = Active().Find("StepTextBubble");
+    ASSERT_NE(bubble, nullptr);
+    auto* rect = bubble->GetComponent<RectTransform>();
+    const float panels = float(Screen::Height()) - 170 * rect->GetCanvas()->ScaleFactor();
+    auto expectReadable = [&](const std::string& where) {
+        RunFrames(1);
+        Vector2 corners[4];
+        rect->ScreenCorners(corners);
+        for (const Vector2& corner : corners) {
+            EXPECT_LE(corner.y, panels + 0.5f) << where;
+            EXPECT_GE(corner.x, -0.5f) << where;
+            EXPECT_LE(corner.x, float(Screen::Width()) + 0.5f) << where;
+        }
+    };
+    expectReadable("at the start");
+    testsupport::TutorialPlayer player(Active());
+    ASSERT_NO_FATAL_FAILURE(player.TakePickaxe());
+    expectReadable("at the pickaxe");
+    // Low in the room the guide, at the crystals' step, stands high on the screen; at the far left
+    // it stands off to the right.
+    testsupport::Pilot pilot(Active());
+    for (Vector2 cell : {Vector2{9, 1}, Vector2{1, 1}, Vector2{1, 7}}) {
+        ASSERT_TRUE(pilot.GoTo(game::Arena::WorldPoint(cell)));
+        ASSERT_TRUE(pilot.FlyToDestination(20));
+        expectReadable("at cell " + std::to_string(int(cell.x)) + "," + std::to_string(int(cell.y)));
+    }
+}
+
+// Death is rare here (the pickaxe fights whatever comes near), so the slimes' hits are dealt
+// directly; the death panel's Restart then plays the tutorial again from its first step, as a
+// first-time player has no character chosen for a run yet.
+TEST_F(TutorialPlayTest, ADeathInTheTutorialPlaysTheTutorialAgain) {
+    testsupport::LogCapture log;
+    SceneManager::Instance().LoadSceneNow(game::BuildIndex::Start);
+    RunFrames(1);
+    ASSERT_EQ(ActiveIndex(), game::BuildIndex::Tutorial);
+    {
+        testsupport::TutorialPlayer player(Active());
+        ASSERT_NO_FATAL_FAILURE(player.TakePickaxe());
+    }
+    auto* health = Active().FindObjectOfType<game::PlayerHealth>();
+    for (int hit = 0; hit < 60 && health->HP() > 0; ++hit) {
+        health->TakeDamage(1);
+        RunSeconds(0.5f);  // past the blink after a hit
+    }
+    ASSERT_EQ(health->HP(), 0);
+    RunSeconds(3);
+    Tap("RestartButton");
+    RunFrames(2);
+    ASSERT_EQ(ActiveIndex(), game::BuildIndex::Tutorial);
+    EXPECT_EQ(Active().FindObjectOfType<game::Tutorial>()->CurrentStep(), 0);
+    EXPECT_NE(Active().Find("TutorialPickaxe"), nullptr) << "the pickaxe lies on the floor again";
+    EXPECT_EQ(SettingsStore::GetInt("TutorialDone"), 0);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 }  // namespace
