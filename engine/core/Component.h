@@ -131,6 +131,7 @@ private:
     // The class it was added as, and that class's small number (see ComponentCast).
     const std::type_info* _addedAs = nullptr;
     int _typeNumber = -1;
+    size_t _classSlot = 0;  // its place in its scene's list of components of its class
     std::vector<RunningRoutine> _routines;
     std::vector<PendingInvoke> _invokes;
     unsigned long _nextRoutineId = 1;

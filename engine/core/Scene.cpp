@@ -203,6 +203,24 @@ void Scene::RunPendingStarts() {
     }
 }
 
+void Scene::ListComponent(Component& c) {
+    if (c._typeNumber < 0) return;
+    const auto number = static_cast<size_t>(c._typeNumber);
+    if (number >= _byClass.size()) _byClass.resize(number + 1);
+    c._classSlot = _byClass[number].size();
+    _byClass[number].push_back(&c);
+}
+
+void Scene::UnlistComponent(Component& c) {
+    if (c._typeNumber < 0 || static_cast<size_t>(c._typeNumber) >= _byClass.size()) return;
+    auto& list = _byClass[static_cast<size_t>(c._typeNumber)];
+    const size_t slot = c._classSlot;
+    if (slot >= list.size() || list[slot] != &c) return;
+    list[slot] = list.back();
+    list[slot]->_classSlot = slot;
+    list.pop_back();
+}
+
 void Scene::ListBusy(GameObject& o) {
     o._busyIn = this;
     _newlyBusy.push_back(&o);
@@ -331,6 +349,7 @@ void Scene::FlushDestroys() {
             if (o._destroyRequested) continue;  // goes with its object
             ComponentCalls::SwitchOff(*c);
             ComponentCalls::DestroyIfAwoken(*c);
+            UnlistComponent(*c);
             std::erase_if(o._components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
             o.PhasesChanged();
         }
@@ -399,7 +418,9 @@ void Scene::MoveRootTo(GameObject& root, Scene& target) {
     std::erase_if(_newlyBusy, isMoving);
     for (auto& p : _objects) {
         if (p && moving.contains(p.get())) {
+            for (auto& c : p->_components) UnlistComponent(*c);
             p->_scene = &target;
+            for (auto& c : p->_components) target.ListComponent(*c);
             p->_order = ++target._nextOrder;
             p->_busyIn = nullptr;
             p->ListBusy();
