@@ -1,6 +1,7 @@
 // Looking components up by kind: by their own class, a base, an interface beside the component base,
 // and through the scene's searches, which pass objects of no such kind without visiting them.
 #include "CoreTestSupport.h"
+#include "engine/core/FastPaths.h"
 
 namespace coretest {
 namespace {
@@ -81,6 +82,48 @@ TEST_F(ComponentLookup, SceneSearchesKeepObjectOrderSkipSwitchedOffAndGoneObject
     // A removed component is no longer found, though its object still lists its class.
     scene.Destroy(first);
     EXPECT_EQ(scene.FindObjectsOfType<Crate>(), (std::vector<Crate*>{&last}));
+}
+
+TEST_F(ComponentLookup, TheScenesListsByClassFindWhatAPassOverEveryObjectFinds) {
+    Scene& scene = LoadEmpty();
+    GameObject& early = scene.CreateObject("Early");
+    early.AddComponent<Wall>();
+    for (int i = 0; i < 5; ++i) scene.CreateObject("Crate" + std::to_string(i)).AddComponent<Crate>();
+    // Added later to an earlier object: found in object order all the same.
+    early.AddComponent<BigCrate>();
+    GameObject& twice = scene.CreateObject("Twice");
+    twice.AddComponent<Crate>();
+    twice.AddComponent<BigCrate>();
+    GameObject& doomed = scene.CreateObject("Doomed");
+    doomed.AddComponent<Crate>();
+    Frames(1);
+    scene.Destroy(doomed);
+    scene.Destroy(*twice.GetComponent<BigCrate>());
+    Frames(1);  // both gone for good at the end of the frame
+    // An object moved in from another scene is found in its new one only.
+    Scene other(901, "other");
+    GameObject& mover = other.CreateObject("Mover");
+    mover.AddComponent<BigCrate>();
+    other.MoveRootTo(mover, scene);
+
+    auto both = [&](bool includeInactive) {
+        std::vector<Crate*> fast = scene.FindObjectsOfType<Crate>(includeInactive);
+        FastPaths::Set(false);
+        std::vector<Crate*> full = scene.FindObjectsOfType<Crate>(includeInactive);
+        Crate* firstFull = scene.FindObjectOfType<Crate>(includeInactive);
+        FastPaths::Set(true);
+        EXPECT_EQ(fast, full);
+        EXPECT_EQ(scene.FindObjectOfType<Crate>(includeInactive), firstFull);
+        return fast;
+    };
+    const auto found = both(false);
+    ASSERT_EQ(found.size(), 8u);
+    EXPECT_EQ(found.front(), early.GetComponent<BigCrate>());
+    EXPECT_EQ(found.back(), mover.GetComponent<BigCrate>());
+    EXPECT_TRUE(other.FindObjectsOfType<Crate>().empty());
+    scene.Find("Crate2")->SetActive(false);
+    EXPECT_EQ(both(false).size(), 7u);
+    EXPECT_EQ(both(true).size(), 8u);
 }
 
 }  // namespace
