@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/bosses/BaseBoss.h"
@@ -26,6 +27,7 @@
 #include "game/loot/LootItem.h"
 #include "game/loot/StoreItem.h"
 #include "game/player/PlayerHealth.h"
+#include "game/player/PlayerMovement.h"
 #include "game/ui/InventorySlot.h"
 #include "game/weapons/EnemyBullet.h"
 
@@ -62,6 +64,10 @@ void BotEyes::Look(float dt) {
         _hasPlayer = true;
         _player = health->GetTransform().Position();
     }
+    if (auto* movement = scene.FindObjectOfType<game::PlayerMovement>()) _facingLeft = movement->FacingLeft();
+    _abilityReady = false;
+    if (eng::GameObject* button = scene.Find("AbilityButton"); button && Shown(*button))
+        if (auto* tap = button->GetComponent<eng::Button>()) _abilityReady = tap->IsInteractableNow();
 
     _enemies.clear();
     for (game::Enemy* enemy : scene.FindObjectsOfType<game::Enemy>()) {

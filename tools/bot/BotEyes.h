@@ -46,6 +46,10 @@ public:
 
     bool HasPlayer() const { return _hasPlayer; }
     eng::Vector2 PlayerPosition() const { return _player; }
+    // Which way the miner's figure faces: the way the dynamite flies.
+    bool FacingLeft() const { return _facingLeft; }
+    // The ability's button is shown full and lit: a tap casts it.
+    bool AbilityReady() const { return _abilityReady; }
     // The world rectangle the screen shows.
     eng::Rect View() const { return _view; }
     bool OnScreen(eng::Vector2 p, float margin = 0) const;
@@ -83,6 +87,8 @@ private:
     eng::Scene* _scene;
     bool _hasPlayer = false;
     eng::Vector2 _player{};
+    bool _facingLeft = false;
+    bool _abilityReady = false;
     eng::Rect _view{};
     std::vector<SeenEnemy> _enemies;
     std::vector<SeenBullet> _bullets;

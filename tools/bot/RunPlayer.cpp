@@ -25,6 +25,18 @@ constexpr float PlayerSpeed = 2;   // the miner's walk, units a second
 constexpr float DecideEvery = 2;   // frames between two looks at the screen
 constexpr float InteractReach = 1.1f;
 
+// The dynamite's flight as a player learns it: from the hand at chest height, straight the way the
+// figure faces, 2 units a second for at most 3 s, until it meets a wall or a body; its fire then
+// burns what stands within 1.1 of it, and spares the thrower.
+constexpr eng::Vector2 ThrowHand{0.25f, 0.4f};
+constexpr float ThrowReach = 6;
+constexpr float DynamiteSize = 0.12f;
+constexpr float FireReach = 1.1f + 0.3f;  // the fire's circle and an enemy's body
+// Closer than this the fire would burn round the player's own feet: a wasted throw.
+constexpr float OwnFeet = 1.8f;
+constexpr float EnemyBody = 0.3f, BossBody = 0.6f;
+constexpr eng::Vector2 EnemyMiddle{0, 0.25f}, BossMiddle{0, 0};
+
 // The cards a careful player takes first: more hit points, help in the fight, then the rest.
 const std::vector<std::string> CardPreference{
     "Energy Drink", "Injection", "Guard Droid", "Shield Ring", "Vampire's Hood", "Big Boss Blindfold",
@@ -77,6 +89,8 @@ struct RunPlayer::Memory {
     float JiggleTime = 0;
     // Enemies last seen where, and when; walked to when none is on screen.
     std::deque<std::pair<eng::Vector2, float>> EnemySightings;
+    // Hearts seen on the floor and left there, to come back to when hurt.
+    std::vector<eng::Vector2> Hearts;
     std::map<const void*, int> Tries;  // taps spent on one thing to take or buy
     const void* Wanted = nullptr;      // the thing the goal is (a weapon, a stand), for the taps
     bool WantsInteract = false;
@@ -164,6 +178,7 @@ void RunPlayer::EnterScene(eng::Scene& scene) {
     m.PilotGoal.reset();
     m.CurrentGoal.reset();
     m.EnemySightings.clear();
+    m.Hearts.clear();
     m.Tries.clear();
     m.PanelShownFor = -1;
     m.CardTapped = false;
@@ -413,10 +428,23 @@ std::optional<eng::Vector2> RunPlayer::ChooseGoal(float& standOff) {
         return best;
     };
 
-    // Hurt: a heart in sight first.
-    if (hp && hp->Now < hp->Max)
+    // Hurt: a heart in sight first; low, one seen before too, backing off from the fight to it.
+    const bool hurt = hp && hp->Now < hp->Max;
+    if (hurt)
         if (auto* heart = nearest(eyes.Pickups(), [](const auto& p) { return p.Kind == BotEyes::PickupKind::Heal; }))
             if (low || eyes.Enemies().empty()) return heart->Position;
+    auto rememberedHeart = [&]() -> std::optional<eng::Vector2> {
+        std::optional<eng::Vector2> best;
+        for (eng::Vector2 heart : m.Hearts)
+            if (std::none_of(m.GaveUp.begin(), m.GaveUp.end(), [&](eng::Vector2 g) { return Distance(g, heart) < 0.5f; }))
+                if (!best || Distance(me, heart) < Distance(me, *best)) best = heart;
+        return best;
+    };
+    if (hurt && (low || eyes.Enemies().empty()))
+        if (auto heart = rememberedHeart()) {
+            if (low && !eyes.Enemies().empty()) Trace("backing off to a heart");
+            return heart;
+        }
 
     if (auto* enemy = nearest(eyes.Enemies(), [](const auto&) { return true; })) {
         standOff = enemy->Ranged ? 4.3f : 3.6f;
@@ -560,7 +588,7 @@ void RunPlayer::Decide() {
     eyes.Look(step);
     if (auto hp = eyes.Hp()) {
         if (m.LastHp < 0) m.Level.HpAtStart = hp->Now;
-        if (m.LastHp >= 0 && hp->Now < m.LastHp) ++m.Level.HitsTaken;
+        if (m.LastHp >= 0 && hp->Now < m.LastHp) ++m.Level.HitsTaken, m.Level.HpLost += m.LastHp - hp->Now;
         m.LastHp = hp->Now;
         m.Level.HpAtEnd = hp->Now;
         m.Level.MaxHp = hp->Max;
@@ -577,6 +605,7 @@ void RunPlayer::Decide() {
     }
     if (!m.Pilot) m.Pilot = std::make_unique<testsupport::Pilot>(*m.Scene);
     MarkSeen();
+    RememberHearts();
     // Enemies are remembered where they were last seen, until that spot is on screen without them.
     std::erase_if(m.EnemySightings, [&](const auto& seen) {
         const eng::Rect v = eyes.View();
@@ -673,6 +702,10 @@ void RunPlayer::Decide() {
         m.JiggleTime -= step;
         heading = m.Jiggle;
     }
+    if (ThrowPays() && TapButton("AbilityButton")) {
+        ++m.Level.Throws;
+        Trace("dynamite thrown from (" + std::to_string(me.x) + ", " + std::to_string(me.y) + ") " + (eyes.FacingLeft() ? "left" : "right"));
+    }
     m.Stick = Steer(heading);
     eng::Input::SetGamepadStick(m.Stick);
     if (m.Frame % 1800 == 0 && _settings.Trace) {
@@ -682,6 +715,47 @@ void RunPlayer::Decide() {
               " enemies left " + (left ? std::to_string(left->Now) : std::string("?")) + ", on screen " +
               std::to_string(eyes.Enemies().size()) + ", exit " + (eyes.Exit() ? "shown" : "hidden"));
     }
+}
+
+// Whether the dynamite thrown now would go off among enemies: its flight is followed the way the
+// figure faces until a wall or a body stops it, and the throw pays when its fire then catches two
+// enemies or more (one is enough when low), never when it would burst at the player's own feet. A
+// boss only stops it: the fire does nothing to a boss, but burns the helpers round it.
+bool RunPlayer::ThrowPays() const {
+    const BotEyes& eyes = *_memory->Eyes;
+    if (!eyes.AbilityReady() || eyes.Enemies().empty()) return false;
+    const float side = eyes.FacingLeft() ? -1.0f : 1.0f;
+    const eng::Vector2 me = eyes.PlayerPosition();
+    const eng::Vector2 from{me.x + side * ThrowHand.x, me.y + ThrowHand.y};
+    auto middle = [](const BotEyes::SeenEnemy& e) { return e.Position + (e.Boss ? BossMiddle : EnemyMiddle); };
+    std::optional<eng::Vector2> burst;
+    bool onBody = false;
+    for (float x = 0; x <= ThrowReach && !burst; x += 0.1f) {
+        const eng::Vector2 at{from.x + side * x, from.y};
+        // The stick's round head touches a stone before its middle would: its corners are tried too.
+        for (eng::Vector2 corner : {eng::Vector2{1, 1}, {1, -1}, {-1, 1}, {-1, -1}})
+            if (!Walkable(at + corner * DynamiteSize)) burst = at;
+        for (const auto& enemy : eyes.Enemies())
+            if (Distance(at, middle(enemy)) < (enemy.Boss ? BossBody : EnemyBody) + DynamiteSize) burst = at, onBody = true;
+    }
+    if (!burst) burst = eng::Vector2{from.x + side * ThrowReach, from.y};
+    if (Distance(*burst, me) < OwnFeet) return false;
+    int caught = 0;
+    for (const auto& enemy : eyes.Enemies())
+        if (!enemy.Boss && Distance(*burst, middle(enemy)) <= FireReach) ++caught;
+    return caught >= 2 || (caught >= 1 && onBody && LowHp());
+}
+
+// Hearts are remembered where they lay, until that spot is on screen without one.
+void RunPlayer::RememberHearts() {
+    Memory& m = *_memory;
+    const BotEyes& eyes = *m.Eyes;
+    const eng::Rect v = eyes.View();
+    std::erase_if(m.Hearts, [&](eng::Vector2 at) {
+        return at.x > v.x + 1 && at.x < v.x + v.width - 1 && at.y > v.y + 1 && at.y < v.y + v.height - 1;
+    });
+    for (const auto& pickup : eyes.Pickups())
+        if (pickup.Kind == BotEyes::PickupKind::Heal) m.Hearts.push_back(pickup.Position);
 }
 
 }  // namespace bot

@@ -24,8 +24,9 @@ namespace bot {
 // shows (BotEyes) and through the input alone (the stick, taps, the number keys): it taps through
 // the tutorial and the hub, walks the caves along the path grid toward the enemies it sees, shoots by
 // standing within its gun's reach (the gun fires by itself), keeps away from clubs, slimes and
-// bullets, takes pickups, weapons and chests, picks a card, buys in shops, and takes every exit on to
-// the final scene. Each scene kind has its own step, so a new kind of scene plugs in as one more case.
+// bullets, throws the dynamite when its flight ends in a group, backs off to the hearts it has seen
+// when low, takes pickups, weapons and chests, picks a card, buys in shops, and takes every exit on
+// to the final scene. Each scene kind has its own step, so a new kind of scene plugs in as one more case.
 class RunPlayer {
 public:
     struct Settings {
@@ -72,6 +73,8 @@ private:
     void PressNamedKey(eng::Key key);
     void Trace(const std::string& line) const;
     bool LowHp() const;
+    bool ThrowPays() const;
+    void RememberHearts();
 
     Settings _settings;
     RunRecord _record;
