@@ -31,6 +31,7 @@ constexpr float InteractReach = 1.1f;
 constexpr eng::Vector2 ThrowHand{0.25f, 0.4f};
 constexpr float ThrowReach = 6;
 constexpr float DynamiteSize = 0.12f;
+constexpr float WallClearance = DynamiteSize + 0.08f;
 constexpr float FireReach = 1.1f + 0.3f;  // the fire's circle and an enemy's body
 // Closer than this the fire would burn round the player's own feet: a wasted throw.
 constexpr float OwnFeet = 1.8f;
@@ -214,6 +215,7 @@ void RunPlayer::LeaveLevel(const std::string& result) {
           std::to_string(int(m.SceneTime)) + " s, hits " + std::to_string(m.Level.HitsTaken));
     _record.Levels.push_back(m.Level);
     if (result != "cleared") _record.End = result;
+    else if (_settings.LevelLimit > 0 && int(_record.Levels.size()) >= _settings.LevelLimit) _record.End = "levels";
 }
 
 void RunPlayer::TapAt(eng::Vector2 pixel) {
@@ -643,6 +645,8 @@ void RunPlayer::Decide() {
         }
         const bool inReach = standOff > 0 && d <= standOff && ClearSight(me, *goal);
         heading = inReach ? eng::Vector2{} : m.Pilot->Heading();
+        if (inReach && !LowHp())
+            if (auto row = ThrowRow()) heading = *row;
         if (standOff <= 0 && d < 0.35f) heading = {};
         if (m.WantsInteract && d < InteractReach && eyes.ButtonAt("InteractButton") && m.SinceTap > 0.6f) {
             if (m.Wanted) ++m.Tries[m.Wanted];
@@ -732,9 +736,10 @@ bool RunPlayer::ThrowPays() const {
     bool onBody = false;
     for (float x = 0; x <= ThrowReach && !burst; x += 0.1f) {
         const eng::Vector2 at{from.x + side * x, from.y};
-        // The stick's round head touches a stone before its middle would: its corners are tried too.
+        // The stick touches a stone before its middle would: the corners round it are tried too,
+        // with room to spare, as a stone's edge is met a little sooner than it looks.
         for (eng::Vector2 corner : {eng::Vector2{1, 1}, {1, -1}, {-1, 1}, {-1, -1}})
-            if (!Walkable(at + corner * DynamiteSize)) burst = at;
+            if (!Walkable(at + corner * WallClearance)) burst = at;
         for (const auto& enemy : eyes.Enemies())
             if (Distance(at, middle(enemy)) < (enemy.Boss ? BossBody : EnemyBody) + DynamiteSize) burst = at, onBody = true;
     }
@@ -744,6 +749,30 @@ bool RunPlayer::ThrowPays() const {
     for (const auto& enemy : eyes.Enemies())
         if (!enemy.Boss && Distance(*burst, middle(enemy)) <= FireReach) ++caught;
     return caught >= 2 || (caught >= 1 && onBody && LowHp());
+}
+
+// With the dynamite ready and a group standing off to one side, a step up or down puts the group
+// in the throw's row: the way to go, or nothing when the group is in the row already or too far.
+std::optional<eng::Vector2> RunPlayer::ThrowRow() const {
+    const BotEyes& eyes = *_memory->Eyes;
+    if (!eyes.AbilityReady()) return std::nullopt;
+    const eng::Vector2 me = eyes.PlayerPosition();
+    const auto& enemies = eyes.Enemies();
+    std::optional<eng::Vector2> group;
+    int biggest = 1;
+    for (const auto& one : enemies) {
+        if (one.Boss) continue;
+        eng::Vector2 sum{};
+        int count = 0;
+        for (const auto& other : enemies)
+            if (!other.Boss && Distance(one.Position, other.Position) <= FireReach) sum = sum + other.Position, ++count;
+        if (count > biggest) biggest = count, group = sum / float(count);
+    }
+    if (!group) return std::nullopt;
+    const float across = std::abs(group->x - me.x);
+    const float rise = (group->y + EnemyMiddle.y) - (me.y + ThrowHand.y);
+    if (across < OwnFeet + 0.4f || across > ThrowReach - 0.5f || std::abs(rise) < 0.2f || std::abs(rise) > 2) return std::nullopt;
+    return eng::Vector2{0, rise > 0 ? 1.0f : -1.0f};
 }
 
 // Hearts are remembered where they lay, until that spot is on screen without one.

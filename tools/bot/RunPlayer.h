@@ -34,6 +34,7 @@ public:
         // A level still going after this much game time counts as lost (the player got stuck).
         float LevelTimeLimit = 480;
         float RunTimeLimit = 3600;
+        int LevelLimit = 0;  // above 0, the run ends ("levels") after so many levels
         std::function<void(const std::string&)> Trace;
         std::function<bool()> StopRequested;  // a stop signal ends the run between two frames  // what the player decides, for a person reading
     };
@@ -74,6 +75,7 @@ private:
     void Trace(const std::string& line) const;
     bool LowHp() const;
     bool ThrowPays() const;
+    std::optional<eng::Vector2> ThrowRow() const;
     void RememberHearts();
 
     Settings _settings;

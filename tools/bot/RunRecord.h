@@ -23,7 +23,7 @@ struct LevelRecord {
 struct RunRecord {
     std::vector<LevelRecord> Levels;
     bool Finished = false;  // the final scene was reached
-    std::string End;        // "final", "died", "stuck", "time"
+    std::string End;        // "final", "died", "stuck", "time", "levels" (as many as asked)
     float Seconds = 0;
 
     // CSV rows "seed,level,scene,kind,result,seconds,hits,hp_lost,hp_start,hp_end,max_hp,enemies,throws,run_end".
