@@ -13,12 +13,12 @@
 #include "game/Game.h"
 #include "game/bosses/BaseBoss.h"
 #include "game/bosses/BossAbilities.h"
-#include "game/frame/BulletsPool.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerWeaponHolder.h"
 #include "game/scenes/BossObjects.h"
+#include "game/weapons/BulletsPool.h"
 
 namespace {
 

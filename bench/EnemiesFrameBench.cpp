@@ -10,13 +10,13 @@
 #include "engine/core/Time.h"
 #include "game/Game.h"
 #include "game/enemies/Enemy.h"
-#include "game/frame/BulletsPool.h"
-#include "game/frame/EnemyFactory.h"
+#include "game/enemies/EnemyFactory.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/level/EnemySpawner.h"
 #include "game/level/MapGenerator.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerWeaponHolder.h"
+#include "game/weapons/BulletsPool.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "game/core/IDamagable.h"
 #include "game/skills/ActiveAbilities.h"
-#include "game/weapons/IDamagable.h"
 
 namespace eng {
 class GameObject;

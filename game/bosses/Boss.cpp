@@ -4,12 +4,12 @@
 #include "game/bosses/MarodeurAbilities.h"
 #include "game/bosses/MarodeurBossAnimator.h"
 #include "game/bosses/MarodeurBossMovement.h"
-#include "game/frame/BulletsPool.h"
 #include "game/frame/EntityAudio.h"
 #include "game/level/BossTransition.h"
 #include "game/loot/AmmoSpawner.h"
 #include "game/loot/CreditsChest.h"
 #include "game/steering/EnemyAI.h"
+#include "game/weapons/BulletsPool.h"
 
 namespace game {
 

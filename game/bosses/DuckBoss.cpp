@@ -4,11 +4,11 @@
 #include "game/bosses/DuckBossAbilities.h"
 #include "game/bosses/DuckBossAnimator.h"
 #include "game/enemies/EnemyMovement.h"
-#include "game/frame/BulletsPool.h"
 #include "game/frame/EntityAudio.h"
 #include "game/level/BossTransition.h"
 #include "game/loot/AmmoSpawner.h"
 #include "game/loot/CreditsChest.h"
+#include "game/weapons/BulletsPool.h"
 
 namespace game {
 

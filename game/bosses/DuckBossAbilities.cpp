@@ -8,8 +8,8 @@
 #include "game/bosses/DuckBossAnimator.h"
 #include "game/bosses/DuckBossSounds.h"
 #include "game/enemies/EnemyMovement.h"
-#include "game/frame/BulletsPool.h"
 #include "game/player/PlayerHealth.h"
+#include "game/weapons/BulletsPool.h"
 #include "game/weapons/EnemyBullet.h"
 
 namespace game {

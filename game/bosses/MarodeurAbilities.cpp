@@ -13,11 +13,11 @@
 #include "game/bosses/RemoteMine.h"
 #include "game/enemies/EnemiesCounter.h"
 #include "game/enemies/Enemy.h"
-#include "game/frame/BulletsPool.h"
 #include "game/frame/EffectsPool.h"
 #include "game/player/PlayerHealth.h"
 #include "game/steering/AIData.h"
 #include "game/steering/Movement.h"
+#include "game/weapons/BulletsPool.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
 #include "game/enemies/EnemiesCounter.h"
-#include "game/frame/EnemyFactory.h"
+#include "game/enemies/EnemyFactory.h"
 #include "game/level/EnemySpawner.h"
 
 namespace game {

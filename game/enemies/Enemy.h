@@ -3,10 +3,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/core/IDamagable.h"
 #include "game/enemies/EnemiesCounter.h"
 #include "game/player/PlayerHealth.h"
 #include "game/skills/ActiveAbilities.h"
-#include "game/weapons/IDamagable.h"
 
 namespace eng {
 class GameObject;

@@ -11,8 +11,8 @@
 #include "engine/core/Time.h"
 #include "game/enemies/EnemyWeaponsHolder.h"
 #include "game/enemies/IEnemyWeapon.h"
-#include "game/frame/BulletsPool.h"
 #include "game/steering/TargetDetector.h"
+#include "game/weapons/BulletsPool.h"
 #include "game/weapons/FirePoint.h"
 #include "game/weapons/GunAnimations.h"
 

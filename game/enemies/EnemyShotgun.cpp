@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/enemies/FerrowPattern.h"
-#include "game/frame/BulletsPool.h"
+#include "game/weapons/BulletsPool.h"
 
 namespace game {
 

@@ -10,10 +10,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/enemies/EnemyWeaponsHolder.h"
-#include "game/frame/BulletsPool.h"
 #include "game/frame/EntityAudio.h"
 #include "game/steering/TargetDetector.h"
 #include "game/weapons/Bullet.h"
+#include "game/weapons/BulletsPool.h"
 
 namespace game {
 

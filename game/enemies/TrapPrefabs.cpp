@@ -13,8 +13,8 @@
 #include "game/enemies/Trap.h"
 #include "game/enemies/TrapTemplate.h"
 #include "game/enemies/WallTurret.h"
-#include "game/frame/BulletsPool.h"
 #include "game/frame/EffectsPool.h"
+#include "game/weapons/BulletsPool.h"
 #include "game/weapons/WeaponPrefabs.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/frame/BulletsPool.h"
 #include "game/weapons/Bullet.h"
+#include "game/weapons/BulletsPool.h"
 
 namespace game {
 

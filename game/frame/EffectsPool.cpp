@@ -1,7 +1,7 @@
 #include "game/frame/EffectsPool.h"
 
 #include "engine/core/Scene.h"
-#include "game/frame/ObjectPool.h"
+#include "game/core/ObjectPool.h"
 
 namespace game {
 

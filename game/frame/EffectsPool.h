@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
-#include "game/frame/PoolUse.h"
+#include "game/core/PoolUse.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Object.h"
-#include "game/player/Interactible.h"
+#include "game/core/Interactible.h"
 
 namespace eng {
 class Collider2D;

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/player/Interactible.h"
+#include "game/core/Interactible.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/frame/IPlacableFactory.h"
+#include "game/core/IPlacableFactory.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/level/Room.h"
 #include "game/player/PlayerHealth.h"

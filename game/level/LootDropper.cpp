@@ -1,7 +1,7 @@
 #include "game/level/LootDropper.h"
 
 #include "engine/core/GameObject.h"
-#include "game/frame/LootPool.h"
+#include "game/loot/LootPool.h"
 
 namespace game {
 

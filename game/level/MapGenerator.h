@@ -11,7 +11,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "engine/di/Container.h"
-#include "game/frame/EnemyFactory.h"
+#include "game/enemies/EnemyFactory.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/level/CaveGeneration.h"
 #include "game/level/Coord.h"

@@ -3,11 +3,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-#include "game/frame/LootPool.h"
+#include "game/core/IMinable.h"
 #include "game/level/Coord.h"
+#include "game/loot/LootPool.h"
 #include "game/player/PlayerWeaponHolder.h"
 #include "game/player/PlayersMoney.h"
-#include "game/weapons/IMinable.h"
 
 namespace eng {
 class SpriteRenderer;

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "game/frame/LootPool.h"
+#include "game/loot/LootPool.h"
 
 namespace game {
 

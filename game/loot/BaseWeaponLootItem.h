@@ -2,7 +2,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/player/Interactible.h"
+#include "game/core/Interactible.h"
 
 namespace eng {
 class Collider2D;

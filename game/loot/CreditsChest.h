@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "game/frame/LootPool.h"
+#include "game/loot/LootPool.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Component.h"
-#include "game/frame/LootPool.h"
+#include "game/loot/LootPool.h"
 #include "game/loot/LootType.h"
 
 namespace game {

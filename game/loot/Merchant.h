@@ -7,8 +7,8 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 // Complete types for the injection of Construct.
+#include "game/core/BonusFlags.h"
 #include "game/player/Inventory.h"
-#include "game/skills/BonusFlags.h"
 
 namespace eng {
 class AudioClip;

@@ -3,8 +3,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Prefab.h"
+#include "game/core/Interactible.h"
 #include "game/loot/StoreItemType.h"
-#include "game/player/Interactible.h"
 
 namespace eng {
 class Collider2D;

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "game/weapons/IDamagable.h"
+#include "game/core/IDamagable.h"
 
 namespace game {
 

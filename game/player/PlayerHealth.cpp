@@ -8,12 +8,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Vignette.h"
+#include "game/core/BonusFlags.h"
 #include "game/frame/Analytics.h"
 #include "game/frame/EntityAudio.h"
 #include "game/frame/FollowCamera.h"
 #include "game/player/PlayerDeath.h"
 #include "game/player/PlayerWeaponHolder.h"
-#include "game/skills/BonusFlags.h"
 #include "game/weapons/DamageAnimation.h"
 
 namespace game {

@@ -3,11 +3,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/weapons/IDamagable.h"
+#include "game/core/IDamagable.h"
 // Complete types for the injection of Construct.
+#include "game/core/BonusFlags.h"  // complete, for the injection of Construct
 #include "game/frame/FollowCamera.h"
 #include "game/player/PlayerWeaponHolder.h"
-#include "game/skills/BonusFlags.h"  // complete, for the injection of Construct
 
 namespace eng {
 class Animator;

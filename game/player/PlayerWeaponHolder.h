@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "game/core/BonusFlags.h"  // complete, for the injection of Construct
 #include "game/weapons/WeaponHolder.h"
-#include "game/skills/BonusFlags.h"  // complete, for the injection of Construct
 
 namespace eng {
 class GameObject;

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "game/core/BonusFlags.h"
 #include "game/frame/SafePrefs.h"
-#include "game/skills/BonusFlags.h"
 #include "game/ui/CreditsFloatingPanel.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/skills/BonusFlags.h"  // complete, for the injection of Construct
+#include "game/core/BonusFlags.h"  // complete, for the injection of Construct
 
 namespace game {
 

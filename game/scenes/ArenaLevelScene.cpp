@@ -8,24 +8,24 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Tilemap.h"
 #include "game/enemies/EnemiesCounter.h"
-#include "game/frame/LevelInstaller.h"
 #include "game/frame/LevelsConfig.h"
-#include "game/frame/LootPool.h"
 #include "game/frame/SceneSwitcher.h"
-#include "game/frame/UIInstaller.h"
 #include "game/level/Arena.h"
 #include "game/level/ArenaLayout.h"
 #include "game/level/EnemySpawner.h"
 #include "game/level/FloorFill.h"
 #include "game/level/LevelTemplates.h"
 #include "game/level/TilesDrawer.h"
+#include "game/loot/LootPool.h"
 #include "game/loot/LootTemplates.h"
 #include "game/scenes/LevelExitObjects.h"
-#include "game/scenes/SkillsPanelBuilder.h"
 #include "game/scenes/LevelSceneParts.h"
+#include "game/scenes/SkillsPanelBuilder.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/weapons/EffectPrefabs.h"
 #include "game/weapons/WeaponPrefabs.h"
+#include "game/wiring/LevelInstaller.h"
+#include "game/wiring/UIInstaller.h"
 
 namespace game {
 
@@ -69,7 +69,7 @@ ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const ArenaLevelSettings& s
     ArenaLevelObjects o;
     LevelsConfig& levels = LevelsConfig::Default();
     o.Levels = &levels;
-    o.Level = levels.TryCurrentLevelSettings();
+    o.Level = settings.Level ? settings.Level : levels.TryCurrentLevelSettings();
     if (!o.Level) eng::Log::Error("no current level for the room of scene " + std::to_string(scene.BuildIndex()));
     o.Layout = &eng::Assets::Get<ArenaLayout>(settings.Layout);
 
@@ -89,6 +89,7 @@ ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const ArenaLevelSettings& s
     AddLevelMusic(scene, levels);
 
     LevelHudSettings hud{o.Switcher};
+    hud.PickaxeShown = settings.Armed;
     hud.ShowEnemiesLeft = settings.HasEnemies;
     o.Hud = BuildLevelHud(scene, hud);
 
@@ -96,6 +97,7 @@ ArenaLevelObjects BuildArenaLevel(eng::Scene& scene, const ArenaLevelSettings& s
     player.ArrowsPool = AddPlayerBulletPools(scene).Bullets;
     player.FloatingCredits = o.Hud.CreditsPanel;
     player.ExplosionsPool = &AddExplosionsPool(scene);
+    player.PickaxeInSlot = settings.Armed;
     o.Player = BuildPlayer(scene, player);
     o.Player.Root->GetTransform().SetPosition(Arena::WorldPoint(o.Layout->PlayerStart));
 

@@ -48,6 +48,11 @@ struct ArenaLevelSettings {
     const char* Layout = "";  // an arena layout asset
     bool IsBossLevel = false;  // the enemies' count opens no exit
     bool HasEnemies = true;    // false: the interface shows no count of enemies
+    // The level whose look the room takes; null: the chain's current level.
+    LevelSettings* Level = nullptr;
+    // The player starts with the pickaxe in slot 0; without, it has none until it takes the pickaxe (the
+    // tutorial, which a first start enters with run data that carries no gun).
+    bool Armed = true;
 };
 
 // A level in a hand-made room (shop, boss arena, secret room): installers, pools, the room's floor,

@@ -57,7 +57,7 @@ namespace {
 
 // One slot: a dark square button with the weapon's icon, the number key that selects it in a corner
 // and, on the gun slots, the bullets under the icon.
-InventorySlot& AddInventorySlot(GameObject& row, int index) {
+InventorySlot& AddInventorySlot(GameObject& row, int index, bool pickaxeShown) {
     const float x = -(InventorySlots - 1 - index) * (SlotSize + SlotGap);
     GameObject& slot = Widget(row, "InventorySlot" + std::to_string(index), {1, 1}, {SlotSize, SlotSize}, {x, 0}, {1, 1});
     slot.AddComponent<Image>(nullptr, SlotColor);
@@ -68,9 +68,9 @@ InventorySlot& AddInventorySlot(GameObject& row, int index) {
     settings.ItemIcon = &iconObject.AddComponent<Image>();
     settings.ItemIcon->PreserveAspect = true;
     settings.ItemIcon->RaycastTarget = false;
-    // The pickaxe stands in slot 0 from the start (no weapon update tells of it); the others wait for
-    // their weapons.
-    settings.ItemIcon->SetSprite(index == 0 ? WeaponTemplateIcon(WeaponPrefabNames::Pickaxe) : nullptr);
+    // The pickaxe stands in slot 0 from the start (no weapon update tells of it) unless the player has
+    // yet to take it; the others wait for their weapons.
+    settings.ItemIcon->SetSprite(index == 0 && pickaxeShown ? WeaponTemplateIcon(WeaponPrefabNames::Pickaxe) : nullptr);
     iconObject.SetActive(settings.ItemIcon->GetSprite() != nullptr);
 
     AddKeyHint(slot, std::to_string(index + 1));
@@ -151,13 +151,13 @@ InteractButton& AddInteractButton(GameObject& safePanel) {
     return interact;
 }
 
-InventoryPanel& AddInventoryPanel(GameObject& safePanel) {
+InventoryPanel& AddInventoryPanel(GameObject& safePanel, bool pickaxeShown) {
     GameObject& row = Widget(safePanel, "InventoryPanel", {1, 1},
                              {InventorySlots * SlotSize + (InventorySlots - 1) * SlotGap, SlotSize}, {-14, -12}, {1, 1});
     InventoryPanel::Settings panel;
     InventoryKeys::Settings keys;
     for (int i = 0; i < InventorySlots; ++i) {
-        InventorySlot& slot = AddInventorySlot(row, i);
+        InventorySlot& slot = AddInventorySlot(row, i, pickaxeShown);
         panel.Slots.push_back(&slot);
         keys.SlotButtons.push_back(slot.ItemButton());
     }

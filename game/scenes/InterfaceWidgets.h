@@ -35,7 +35,8 @@ InteractButton& AddInteractButton(eng::GameObject& safePanel);
 
 // The row of the three weapon slots at the top right of `safePanel`, the pickaxe first; a tap on a slot,
 // or its number key on a keyboard, selects its weapon.
-InventoryPanel& AddInventoryPanel(eng::GameObject& safePanel);
+// `pickaxeShown` false leaves slot 0 empty until a weapon update fills it.
+InventoryPanel& AddInventoryPanel(eng::GameObject& safePanel, bool pickaxeShown = true);
 
 // The banner of a newly unlocked weapon at the bottom of `safePanel`, hidden until it is shown.
 OpenItemPanel& AddOpenItemPanel(eng::GameObject& safePanel);

@@ -371,7 +371,7 @@ LevelHudObjects BuildLevelHud(eng::Scene& scene, const LevelHudSettings& setting
     if (settings.ShowEnemiesLeft) hud.EnemiesLeft = &BuildEnemiesLeft(safe);
     if (settings.Boss) hud.BossBar = &BuildBossBar(safe, settings.Boss);
     hud.CreditsPanel = &AddCreditsFloatingPanel(safe);
-    hud.Inventory = &AddInventoryPanel(safe);
+    hud.Inventory = &AddInventoryPanel(safe, settings.PickaxeShown);
     hud.Ability = &BuildAbilityButton(safe);
     hud.Interact = &AddInteractButton(safe);
     hud.OpenItem = &AddOpenItemPanel(safe);

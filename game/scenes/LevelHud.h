@@ -1,5 +1,5 @@
 #pragma once
-#include "game/frame/UIInstaller.h"
+#include "game/wiring/UIInstaller.h"
 
 namespace eng {
 class Canvas;
@@ -32,6 +32,8 @@ struct LevelHudSettings {
     SceneSwitcher* Switcher = nullptr;  // the death panel's buttons
     // A boss level's boss: with one the interface shows its health bar; cave levels have none.
     BaseBoss* Boss = nullptr;
+    // Slot 0 shows the pickaxe from the start (false: once the player takes it).
+    bool PickaxeShown = true;
     // A level without enemies (the shop, a secret room) shows no count of them.
     bool ShowEnemiesLeft = true;
 };

@@ -3,14 +3,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
-#include "game/frame/EntityAudio.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/camera/CameraImpulseSource.h"
+#include "engine/camera/CameraRig.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/camera/CameraRig.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -18,10 +17,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Vignette.h"
 #include "game/enemies/EnemiesCounter.h"
+#include "game/frame/EntityAudio.h"
 #include "game/frame/FollowCamera.h"
 #include "game/level/LevelTransition.h"
 #include "game/loot/LootTemplates.h"
-#include "game/frame/PlayerInstaller.h"
 #include "game/player/BodyPartsManager.h"
 #include "game/player/HolePointer.h"
 #include "game/player/Inventory.h"
@@ -46,6 +45,7 @@
 #include "game/weapons/DamageAnimation.h"
 #include "game/weapons/GunFieldOfView.h"
 #include "game/weapons/Weapon.h"
+#include "game/wiring/PlayerInstaller.h"
 
 namespace game {
 
@@ -173,7 +173,8 @@ PlayerObjects BuildPlayer(eng::Scene& scene, const PlayerBuildSettings& settings
     }
     Inventory::Settings inventory;
     inventory.Pickaxe = pickaxe;
-    if (pickaxe) inventory.Weapons = {pickaxe};
+    if (pickaxe && settings.PickaxeInSlot) inventory.Weapons = {pickaxe};
+    if (pickaxe && !settings.PickaxeInSlot) pickaxe->GetGameObject().SetActive(false);
     inventory.ArrowsPool = settings.ArrowsPool;
     inventory.SpawnPistrolPoint = &spawnPoint.GetTransform();
     inventory.FieldOfView = p.EnemySensor;

@@ -60,6 +60,8 @@ struct PlayerBuildSettings {
     bool LoadWeapons = true;
     // The weapon template put into slot 0; an unregistered name leaves the slot to AddPickaxe.
     std::string PickaxePrefab = WeaponPrefabNames::Pickaxe;
+    // False: the pickaxe is made but waits, switched off, for AddPickaxe (the tutorial's player).
+    bool PickaxeInSlot = true;
     // The player's bullets; may be set later with Inventory::SetArrowsPool.
     BulletsPool* ArrowsPool = nullptr;
     // The explosions of the exploding-bullets perk; null: the perk's bullets do not explode.

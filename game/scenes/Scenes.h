@@ -27,6 +27,7 @@ void CheckLevelScenes(const LevelsConfig& chain, const std::string& file);
 constexpr const char* ShopLayout = "levels/arenas/Shop";
 constexpr const char* BossArenaLayout = "levels/arenas/BossArena";
 constexpr const char* SecretRoomLayout = "levels/arenas/SecretRoom";
+constexpr const char* TutorialLayout = "levels/arenas/Tutorial";
 
 // A boss level: which boss it holds, and whether its exit ends the game.
 enum class BossKind { DrillBoss, MaraudersKing };

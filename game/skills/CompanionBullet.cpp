@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/core/IDamagable.h"
 #include "game/weapons/Bullet.h"
-#include "game/weapons/IDamagable.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/frame/BulletsPool.h"
 #include "game/skills/CompanionBullet.h"
+#include "game/weapons/BulletsPool.h"
 #include "game/weapons/GunFieldOfView.h"
 
 namespace game {

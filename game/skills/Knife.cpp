@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "game/core/IDamagable.h"
 #include "game/player/PlayerHealth.h"
-#include "game/weapons/IDamagable.h"
 
 namespace game {
 

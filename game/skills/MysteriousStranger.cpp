@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "game/frame/BulletsPool.h"
 #include "game/skills/CompanionBullet.h"
+#include "game/weapons/BulletsPool.h"
 #include "game/weapons/FirePoint.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "game/weapons/DamageType.h"
+#include "game/core/DamageType.h"
 
 namespace eng {
 class Collider2D;

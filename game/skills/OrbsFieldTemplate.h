@@ -4,7 +4,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Math.h"
-#include "game/weapons/DamageType.h"
+#include "game/core/DamageType.h"
 
 namespace game {
 

@@ -4,10 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/core/BonusFlags.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayersMoney.h"
-#include "game/skills/BonusFlags.h"
 
 namespace game {
 

@@ -7,10 +7,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 // Complete types for the injection of Construct.
+#include "game/core/BonusFlags.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayersMoney.h"
-#include "game/skills/BonusFlags.h"
 
 namespace eng {
 class GameObject;

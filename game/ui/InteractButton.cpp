@@ -1,7 +1,7 @@
 #include "game/ui/InteractButton.h"
 
 #include "engine/core/GameObject.h"
-#include "game/player/Interactible.h"
+#include "game/core/Interactible.h"
 #include "game/player/PlayerInteractionZone.h"
 
 namespace game {

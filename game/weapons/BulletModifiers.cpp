@@ -1,9 +1,9 @@
 #include "game/weapons/BulletModifiers.h"
 
 #include "engine/core/Random.h"
+#include "game/core/BonusFlags.h"
 #include "game/player/Inventory.h"
 #include "game/player/PlayerWeaponHolder.h"
-#include "game/skills/BonusFlags.h"
 #include "game/weapons/PlayerBullet.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "game/skills/BonusFlags.h"  // complete, for the injection of Construct
+#include "game/core/BonusFlags.h"  // complete, for the injection of Construct
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
-#include "game/weapons/IDamagable.h"
+#include "game/core/IDamagable.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
-#include "game/weapons/IDamagable.h"
-#include "game/weapons/IMinable.h"
+#include "game/core/IDamagable.h"
+#include "game/core/IMinable.h"
 
 namespace game {
 

@@ -6,11 +6,11 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/IDamagable.h"
 #include "game/frame/FollowCamera.h"
 #include "game/player/Inventory.h"
 #include "game/player/PlayerWeaponHolder.h"
 #include "game/weapons/Crosshair.h"
-#include "game/weapons/IDamagable.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/IDamagable.h"
 #include "game/weapons/ExplosionBullet.h"
 #include "game/weapons/FreezeBullet.h"
-#include "game/weapons/IDamagable.h"
 #include "game/weapons/SplitBullet.h"
 #include "game/weapons/VampireBullet.h"
 

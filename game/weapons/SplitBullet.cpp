@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "game/frame/BulletsPool.h"
 #include "game/weapons/Bullet.h"
+#include "game/weapons/BulletsPool.h"
 
 namespace game {
 

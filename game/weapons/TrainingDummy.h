@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "game/weapons/IDamagable.h"
+#include "game/core/IDamagable.h"
 
 namespace eng {
 class GameObject;

@@ -1,9 +1,9 @@
 #include "game/weapons/VampireBullet.h"
 
 #include "engine/core/GameObject.h"
+#include "game/core/IDamagable.h"
 #include "game/player/Inventory.h"
 #include "game/weapons/Gun.h"
-#include "game/weapons/IDamagable.h"
 #include "game/weapons/Weapon.h"
 
 namespace game {

@@ -5,9 +5,9 @@
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/IDamagable.h"
+#include "game/core/IMinable.h"
 #include "game/weapons/Gun.h"
-#include "game/weapons/IDamagable.h"
-#include "game/weapons/IMinable.h"
 #include "game/weapons/WeaponHolder.h"
 
 namespace game {

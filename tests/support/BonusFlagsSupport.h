@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"
-#include "game/skills/BonusFlags.h"
+#include "game/core/BonusFlags.h"
 
 namespace testsupport {
 

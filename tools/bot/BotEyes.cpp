@@ -28,7 +28,9 @@
 #include "game/loot/StoreItem.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerMovement.h"
+#include "game/ui/CrystallStone.h"
 #include "game/ui/InventorySlot.h"
+#include "game/ui/TutorialPickaxe.h"
 #include "game/weapons/EnemyBullet.h"
 
 namespace bot {
@@ -82,7 +84,8 @@ void BotEyes::Rescan() {
             o->GetComponent<game::RemoteMine>() || o->GetComponent<game::LootItem>() || o->GetComponent<game::BaseWeaponLootItem>() ||
             o->GetComponent<game::Chest>() || o->GetComponent<game::StoreItem>() || o->GetComponent<game::LevelTransition>() ||
             o->GetComponent<game::BossTransition>() || o->GetComponent<game::SecretLevelExit>() ||
-            o->GetComponent<game::ShopTransition>() || o->GetComponent<game::InventorySlot>())
+            o->GetComponent<game::ShopTransition>() || o->GetComponent<game::InventorySlot>() ||
+            o->GetComponent<game::TutorialPickaxe>() || o->GetComponent<game::CrystallStone>())
             _watched.emplace_back(o);
     }
 }
@@ -222,6 +225,18 @@ void BotEyes::Look(float dt) {
         if (Shown(exit->GetGameObject())) _exit = exit->GetTransform().Position();
     for (game::ShopTransition* exit : Watched<game::ShopTransition>())
         if (Shown(exit->GetGameObject())) _exit = exit->GetTransform().Position(), _exitWalksIn = true;
+
+    // The tutorial's way out opens under the player's feet once its slimes are dead.
+    if (auto* exit = Named("TutorialExit"); exit && Shown(*exit)) _exit = exit->GetTransform().Position(), _exitWalksIn = true;
+    _pickaxeOnFloor.reset();
+    for (game::TutorialPickaxe* pickaxe : Watched<game::TutorialPickaxe>())
+        if (!pickaxe->Taken() && Shown(pickaxe->GetGameObject()) && OnScreen(pickaxe->GetTransform().Position()))
+            _pickaxeOnFloor = pickaxe->GetTransform().Position();
+    _crystals.clear();
+    for (game::CrystallStone* crystal : Watched<game::CrystallStone>()) {
+        const eng::Vector2 at = crystal->GetTransform().Position();
+        if (Shown(crystal->GetGameObject()) && OnScreen(at)) _crystals.push_back({at, &crystal->GetGameObject()});
+    }
 
     _hp.reset();
     if (auto text = TextOf("HpBar")) _hp = ParseFraction(*text);

@@ -73,6 +73,10 @@ public:
     std::optional<eng::Vector2> Exit() const { return _exit; }
     bool ExitWalksIn() const { return _exitWalksIn; }  // the shop's door takes a player who walks into it
 
+    // The tutorial's things: the pickaxe lying on its floor, and its crystals to mine.
+    std::optional<eng::Vector2> PickaxeOnFloor() const { return _pickaxeOnFloor; }
+    const std::vector<Seen>& Crystals() const { return _crystals; }
+
     std::optional<Fraction> Hp() const { return _hp; }
     std::optional<Fraction> Ammo() const { return _bulletsLeft; }  // the gun in hand, "now/max"
     std::optional<int> Coins() const { return _coins; }
@@ -115,6 +119,8 @@ private:
     std::vector<Seen> _chests;
     std::vector<SeenStand> _stands;
     std::optional<eng::Vector2> _exit;
+    std::optional<eng::Vector2> _pickaxeOnFloor;
+    std::vector<Seen> _crystals;
     bool _exitWalksIn = false;
     std::optional<Fraction> _hp, _bulletsLeft, _enemiesLeft;
     std::optional<int> _coins;

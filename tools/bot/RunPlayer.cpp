@@ -246,7 +246,7 @@ void RunPlayer::PressKey(int slotKey) {
     Trace("key " + std::to_string(slotKey + 1));
 }
 
-// The scenes without a player: the tutorial's stand-in, the hub, the map of levels.
+// The scenes outside the run's levels: the tutorial, the hub, the map of levels.
 void RunPlayer::PlayMenus(eng::Scene& scene) {
     Memory& m = *_memory;
     if (m.SceneTime < 0.5f) return;
@@ -255,16 +255,11 @@ void RunPlayer::PlayMenus(eng::Scene& scene) {
         PlayHub(scene);
         return;
     }
-    m.Eyes->Look(_settings.FrameTime);
-    if (m.Eyes->HasPlayer()) {
-        // A scene where the player walks (a tutorial that is played): it is played like a level.
-        (void)scene;
-        Decide();
-        return;
-    }
-    for (const char* button : {"ContinueButton", "StartRunButton"})
-        if (TapButton(button)) return;
-    if (m.SceneTime > 60) _record.End = "stuck";
+    (void)scene;
+    // The tutorial is played like a level, for what the screen shows of it (ChooseGoal), and counts
+    // as none.
+    if (m.SceneTime > _settings.LevelTimeLimit) _record.End = "stuck";
+    else if (m.Frame % int(DecideEvery) == 0) Decide();
 }
 
 // The hub: Confirm opens the first figure's panel (the miner's) and Confirm again selects him, as on a
@@ -429,6 +424,12 @@ std::optional<eng::Vector2> RunPlayer::ChooseGoal(float& standOff) {
         }
         return best;
     };
+
+    // The tutorial: the pickaxe lying on the floor first, then beside each crystal on the open floor
+    // to its left, until the pickaxe in hand has broken it.
+    if (auto pickaxe = eyes.PickaxeOnFloor()) return pickaxe;
+    if (auto* crystal = nearest(eyes.Crystals(), [](const auto&) { return true; }))
+        return crystal->Position + eng::Vector2{-0.75f, -0.3f};
 
     // Hurt: a heart in sight first; low, one seen before too, backing off from the fight to it.
     const bool hurt = hp && hp->Now < hp->Max;

@@ -21,12 +21,13 @@ class Pilot;
 namespace bot {
 
 // A scripted player that plays a whole run the way a careful person would, from what the screen
-// shows (BotEyes) and through the input alone (the stick, taps, the number keys): it taps through
-// the tutorial and the hub, walks the caves along the path grid toward the enemies it sees, shoots by
-// standing within its gun's reach (the gun fires by itself), keeps away from clubs, slimes and
-// bullets, throws the dynamite when its flight ends in a group, backs off to the hearts it has seen
-// when low, takes pickups, weapons and chests, picks a card, buys in shops, and takes every exit on
-// to the final scene. Each scene kind has its own step, so a new kind of scene plugs in as one more case.
+// shows (BotEyes) and through the input alone (the stick, taps, the number keys): it plays the
+// tutorial (the pickaxe, the crystals, the slimes, the way out), chooses the miner in the hub, walks
+// the caves along the path grid toward the enemies it sees, shoots by standing within its gun's reach
+// (the gun fires by itself), keeps away from clubs, slimes and bullets, throws the dynamite when its
+// flight ends in a group, backs off to the hearts it has seen when low, takes pickups, weapons and
+// chests, picks a card, buys in shops, and takes every exit on to the final scene. Each scene kind
+// has its own step, so a new kind of scene plugs in as one more case.
 class RunPlayer {
 public:
     struct Settings {

@@ -14,11 +14,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/bosses/BaseBoss.h"
-#include "game/frame/BulletsPool.h"
 #include "game/frame/EffectsPool.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerHealth.h"
 #include "game/scenes/BossObjects.h"
+#include "game/weapons/BulletsPool.h"
 #include "support/GameSceneTest.h"
 #include "support/game/Pilot.h"
 

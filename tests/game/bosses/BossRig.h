@@ -8,9 +8,9 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/LayerMask.h"
 #include "game/enemies/EnemiesCounter.h"
-#include "game/frame/BulletsPool.h"
 #include "game/frame/EffectsPool.h"
 #include "game/player/PlayerHealth.h"
+#include "game/weapons/BulletsPool.h"
 #include "game/weapons/WeaponPrefabs.h"
 #include "support/GameSceneTest.h"
 

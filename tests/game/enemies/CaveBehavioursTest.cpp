@@ -8,9 +8,9 @@
 #include "CaveSceneFixture.h"
 #include "game/enemies/TrapTemplate.h"
 #include "game/enemies/WallTurret.h"
-#include "game/frame/BulletsPool.h"
 #include "game/level/Stone.h"
 #include "game/weapons/Bullet.h"
+#include "game/weapons/BulletsPool.h"
 #include "support/GameTestSupport.h"
 #include "support/Pilot.h"
 

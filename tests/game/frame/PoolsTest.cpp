@@ -6,10 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
 #include "engine/di/MonoInstaller.h"
-#include "game/frame/BulletsPool.h"
 #include "game/frame/DelayDisabler.h"
 #include "game/frame/EffectsPool.h"
-#include "game/frame/LootPool.h"
+#include "game/loot/LootPool.h"
+#include "game/weapons/BulletsPool.h"
 #include "support/GameTestSupport.h"
 
 using namespace game;

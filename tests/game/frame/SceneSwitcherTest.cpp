@@ -65,7 +65,10 @@ TEST_F(SceneSwitcherTest, StartGameFollowsTutorialDone) {
         eng::Time::SetTimeScale(0.5f);
         StartProgram();
         EXPECT_EQ(ActiveIndex(), c.scene);
-        EXPECT_EQ(analytics->Events, std::vector<std::string>{c.event});
+        // The tutorial's first step begins with its scene and says so too.
+        std::vector<std::string> expected{c.event};
+        if (c.scene == BuildIndex::Tutorial) expected.push_back("tutorial_step_done_0");
+        EXPECT_EQ(analytics->Events, expected);
         // Only the hub branch sets the time scale.
         EXPECT_FLOAT_EQ(eng::Time::TimeScale(), c.scene == BuildIndex::MainMenu ? 1.0f : 0.5f);
     }

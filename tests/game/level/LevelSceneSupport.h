@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "support/GameTestSupport.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Assets.h"
@@ -15,14 +14,15 @@
 #include "game/frame/EntityAudio.h"
 #include "game/frame/LevelPalette.h"
 #include "game/frame/LevelsConfig.h"
-#include "game/frame/LootPool.h"
 #include "game/frame/MapSounds.h"
 #include "game/level/FloorFill.h"
 #include "game/level/LevelTemplates.h"
-#include "game/loot/LootTemplates.h"
 #include "game/level/MapGenerator.h"
 #include "game/level/Stone.h"
 #include "game/level/TilesDrawer.h"
+#include "game/loot/LootPool.h"
+#include "game/loot/LootTemplates.h"
+#include "support/GameTestSupport.h"
 
 namespace leveltest {
 

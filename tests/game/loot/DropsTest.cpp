@@ -6,15 +6,15 @@
 
 #include <set>
 
+#include "LootTestSupport.h"
 #include "engine/core/Random.h"
 #include "engine/di/MonoInstaller.h"
-#include "game/frame/InstallerBinding.h"
-#include "game/frame/LootPool.h"
 #include "game/loot/AmmoSpawner.h"
 #include "game/loot/CreditsChest.h"
 #include "game/loot/EnemyLoot.h"
 #include "game/loot/LootItem.h"
-#include "LootTestSupport.h"
+#include "game/loot/LootPool.h"
+#include "game/wiring/InstallerBinding.h"
 #include "support/GameTestSupport.h"
 
 using namespace game;

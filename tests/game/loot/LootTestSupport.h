@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/di/MonoInstaller.h"
-#include "game/frame/InstallerBinding.h"
-#include "game/frame/LootPool.h"
+#include "game/loot/LootPool.h"
+#include "game/wiring/InstallerBinding.h"
 
 namespace loot_test {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LootTestSupport.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
 #include "engine/di/MonoInstaller.h"
@@ -8,16 +9,15 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Game.h"
-#include "game/frame/InstallerBinding.h"
-#include "game/frame/LootPool.h"
 #include "game/level/LevelTemplates.h"
 #include "game/loot/LootItem.h"
+#include "game/loot/LootPool.h"
 #include "game/loot/LootTemplates.h"
 #include "game/loot/MagnetZone.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayersMoney.h"
 #include "game/scenes/PlayerBuilder.h"
-#include "LootTestSupport.h"
+#include "game/wiring/InstallerBinding.h"
 #include "support/GameTestSupport.h"
 
 using namespace game;

@@ -14,7 +14,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/store/SettingsStore.h"
-#include "game/frame/InstallerBinding.h"
+#include "game/core/BonusFlags.h"
 #include "game/loot/BaseWeaponLootItem.h"
 #include "game/loot/LootTemplates.h"
 #include "game/loot/WeaponLoot.h"
@@ -23,11 +23,11 @@
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerInteractionZone.h"
 #include "game/player/PlayersMoney.h"
-#include "game/skills/BonusFlags.h"
 #include "game/ui/InteractButton.h"
 #include "game/weapons/Gun.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponPrefabs.h"
+#include "game/wiring/InstallerBinding.h"
 #include "support/GameTestSupport.h"
 
 namespace loot_test {

@@ -14,9 +14,8 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/store/SettingsStore.h"
-#include "game/frame/InstallerBinding.h"
+#include "game/core/Interactible.h"
 #include "game/loot/LootItem.h"
-#include "game/player/Interactible.h"
 #include "game/player/Inventory.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerInteractionZone.h"
@@ -25,6 +24,7 @@
 #include "game/weapons/Gun.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponPrefabs.h"
+#include "game/wiring/InstallerBinding.h"
 #include "support/GameTestSupport.h"
 
 using namespace game;

@@ -4,12 +4,12 @@
 
 #include "engine/core/Prefab.h"
 #include "game/Game.h"
-#include "game/frame/UIInstaller.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerDeath.h"
 #include "game/player/PlayerHealth.h"
 #include "game/scenes/PlayerBuilder.h"
 #include "game/ui/DeathPanel.h"
+#include "game/wiring/UIInstaller.h"
 #include "support/GameTestSupport.h"
 
 using namespace eng;

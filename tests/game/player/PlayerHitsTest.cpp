@@ -16,11 +16,11 @@
 #include "engine/render/Vignette.h"
 #include "game/frame/EntityAudio.h"
 #include "game/frame/FollowCamera.h"
-#include "game/frame/PlayerInstaller.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerWeaponHolder.h"
 #include "game/weapons/BulletModifiers.h"
 #include "game/weapons/DamageAnimation.h"
+#include "game/wiring/PlayerInstaller.h"
 #include "support/BonusFlagsSupport.h"
 
 using namespace eng;

@@ -3,7 +3,6 @@
 #include "WeaponFixture.h"
 #include "engine/di/MonoInstaller.h"
 #include "game/enemies/EnemiesCounter.h"
-#include "game/frame/PlayerInstaller.h"
 #include "game/player/HolePointer.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerData.h"
@@ -13,6 +12,7 @@
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayersMoney.h"
 #include "game/skills/Bonus.h"
+#include "game/wiring/PlayerInstaller.h"
 
 using namespace eng;
 using game::Player;

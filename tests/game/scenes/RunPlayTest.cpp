@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "game/core/BonusFlags.h"
 #include "game/enemies/EnemiesCounter.h"
 #include "game/enemies/Enemy.h"
 #include "game/frame/BuildIndex.h"
@@ -19,7 +20,6 @@
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayersMoney.h"
 #include "game/skills/Bonus.h"
-#include "game/skills/BonusFlags.h"
 #include "game/skills/SkillsPanel.h"
 #include "game/ui/InteractButton.h"
 #include "game/weapons/Gun.h"
@@ -28,6 +28,7 @@
 #include "support/GameSceneTest.h"
 #include "support/game/InterfaceSceneTest.h"
 #include "support/game/Pilot.h"
+#include "support/game/TutorialPlayer.h"
 
 using namespace game;
 using testsupport::LogCapture;
@@ -65,15 +66,19 @@ std::ostream& operator<<(std::ostream& out, const Carried& c) {
 // damages, heals or pays anyone directly.
 class RunPlayTest : public testsupport::InterfaceSceneTest {
 protected:
-    // The first start with the generator seeded: the tutorial's stand-in, the miner chosen in the hub, the
-    // map of levels, and the run's first level three seconds on.
+    // The first start: the tutorial played through, then with the generator seeded the miner chosen in
+    // the hub, the map of levels, and the run's first level three seconds on.
     void StartRunFromHub(uint64_t seed) {
         eng::Random::InitState(seed);
         eng::SceneManager::Instance().LoadSceneNow(BuildIndex::Start);
         RunFrames(1);
         ASSERT_EQ(ActiveIndex(), BuildIndex::Tutorial);
-        Tap("ContinueButton");
+        {
+            testsupport::TutorialPlayer tutorial(Active());
+            ASSERT_NO_FATAL_FAILURE(tutorial.PlayThrough());
+        }
         ASSERT_EQ(ActiveIndex(), BuildIndex::MainMenu);
+        eng::Random::InitState(seed);  // the run draws from the seed, whatever the tutorial drew
         StartRunInHub();
         ASSERT_EQ(ActiveIndex(), BuildIndex::LevelMap);
         ASSERT_EQ(levels.CurrentLevel, 0);

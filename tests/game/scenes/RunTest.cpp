@@ -39,6 +39,7 @@
 #include "support/GameSceneTest.h"
 #include "support/game/InterfaceSceneTest.h"
 #include "support/game/Pilot.h"
+#include "support/game/TutorialPlayer.h"
 
 using namespace game;
 using testsupport::LogCapture;
@@ -224,9 +225,13 @@ TEST_F(RunTest, AFirstStartLeadsThroughTheTutorialAndTheHubIntoARunThatEndsInThe
     eng::SceneManager::Instance().LoadSceneNow(BuildIndex::Start);
     RunFrames(1);
     ASSERT_EQ(ActiveIndex(), BuildIndex::Tutorial);
-    Tap("ContinueButton");
+    {
+        testsupport::TutorialPlayer tutorial(Active());
+        ASSERT_NO_FATAL_FAILURE(tutorial.PlayThrough());
+    }
     ASSERT_EQ(ActiveIndex(), BuildIndex::MainMenu);
     EXPECT_EQ(eng::SettingsStore::GetInt("TutorialDone"), 1);
+    eng::Random::InitState(22);  // the run draws from the seed, whatever the tutorial drew
     StartRunInHub();
     ASSERT_EQ(ActiveIndex(), BuildIndex::LevelMap);
     EXPECT_EQ(levels.CurrentLevel, 0);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/loc/Localization.h"
+#include "engine/loc/LocalizedText.h"
+
 #include <regex>
 #include <string>
 
@@ -10,6 +13,7 @@
 #include "game/ui/LocalizationManager.h"
 #include "game/ui/LocalizationText.h"
 #include "support/game/InterfaceSceneTest.h"
+#include "support/game/TutorialPlayer.h"
 
 namespace {
 
@@ -38,6 +42,15 @@ protected:
             SCOPED_TRACE(text->GetGameObject().Name + ": \"" + text->GetText() + "\"");
             if (text->GetComponent<game::OpenedWeaponsTextInfo>()) continue;  // the testers' note of unlocks
             if (text->GetGameObject().Name == "Key") continue;  // a button's key hint names a key, no word
+            // A name or description of a thing (the guide's words, a weapon's name) is a label of the
+            // localization package: it shows its key's text, or nothing before it has a key.
+            if (auto* keyed = text->GetComponent<eng::LocalizedText>()) {
+                if (keyed->HasKey()) {
+                    EXPECT_TRUE(eng::Localization::Shared().Has(keyed->Key())) << "a key the package lacks";
+                }
+                EXPECT_EQ(text->GetText(), keyed->HasKey() ? keyed->Text() : std::string());
+                continue;
+            }
             auto* localized = text->GetComponent<game::LocalizationText>();
             if (!localized) {
                 EXPECT_TRUE(std::regex_match(text->GetText(), numbers) || text->GetText() == "Cavebound")
@@ -61,8 +74,11 @@ TEST_F(SceneLabelsTest, TheTutorialTheHubAndTheMapShowOnlyTranslatedLabels) {
     eng::SceneManager::Instance().LoadSceneNow(game::BuildIndex::Start);
     RunFrames(2);
     ASSERT_EQ(ActiveIndex(), game::BuildIndex::Tutorial);
-    EXPECT_GE(ExpectOnlyTranslatedLabels(), 2) << "the scene's name and the Continue button";
-    Tap("ContinueButton");
+    EXPECT_GE(ExpectOnlyTranslatedLabels(), 10) << "the level's panels and the pause panel";
+    {
+        testsupport::TutorialPlayer tutorial(Active());
+        ASSERT_NO_FATAL_FAILURE(tutorial.PlayThrough());
+    }
     ASSERT_EQ(ActiveIndex(), game::BuildIndex::MainMenu);
     RunFrames(1);
     EXPECT_GE(ExpectOnlyTranslatedLabels(), 2) << "the hub's signs";

@@ -14,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/frame/InstallerBinding.h"
 #include "game/loot/WeaponLoot.h"
 #include "game/player/Inventory.h"
 #include "game/scenes/InterfaceWidgets.h"
@@ -25,6 +24,7 @@
 #include "game/weapons/Gun.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponPrefabs.h"
+#include "game/wiring/InstallerBinding.h"
 #include "support/GameTestSupport.h"
 
 using namespace eng;

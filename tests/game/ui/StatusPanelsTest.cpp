@@ -12,8 +12,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/bosses/BaseBoss.h"
-#include "game/player/Interactible.h"
+#include "game/core/Interactible.h"
 #include "game/player/PlayerInteractionZone.h"
+#include "game/player/WeaponFixture.h"
 #include "game/scenes/LevelHud.h"
 #include "game/ui/BossUI.h"
 #include "game/ui/BulletsPanel.h"
@@ -23,7 +24,6 @@
 #include "game/ui/FillBar.h"
 #include "game/ui/InteractButton.h"
 #include "game/ui/MoneyPanel.h"
-#include "game/player/WeaponFixture.h"
 #include "support/GameTestSupport.h"
 
 using namespace eng;

@@ -6,8 +6,8 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyPrefabs.h"
 #include "game/enemies/EnemyTemplate.h"
-#include "game/frame/BulletsPool.h"
 #include "game/frame/EffectsPool.h"
+#include "game/weapons/BulletsPool.h"
 #include "game/weapons/PlayerBullet.h"
 
 using namespace game;

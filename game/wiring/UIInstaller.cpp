@@ -1,11 +1,11 @@
-#include "game/frame/UIInstaller.h"
+#include "game/wiring/UIInstaller.h"
 
-#include "game/frame/InstallerBinding.h"
 #include "game/skills/SkillsPanel.h"
 #include "game/ui/DeathPanel.h"
 #include "game/ui/InteractButton.h"
 #include "game/ui/InventoryPanel.h"
 #include "game/ui/OpenItemPanel.h"
+#include "game/wiring/InstallerBinding.h"
 
 namespace game {
 

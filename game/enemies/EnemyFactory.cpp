@@ -1,4 +1,4 @@
-#include "game/frame/EnemyFactory.h"
+#include "game/enemies/EnemyFactory.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -3,7 +3,7 @@
 
 #include "engine/core/Prefab.h"
 #include "engine/di/Container.h"
-#include "game/frame/IPlacableFactory.h"
+#include "game/core/IPlacableFactory.h"
 
 namespace game {
 

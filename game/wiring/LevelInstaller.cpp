@@ -1,12 +1,12 @@
-#include "game/frame/LevelInstaller.h"
+#include "game/wiring/LevelInstaller.h"
 
 #include "game/enemies/EnemiesCounter.h"
-#include "game/frame/EnemyFactory.h"
-#include "game/frame/InstallerBinding.h"
-#include "game/frame/LootPool.h"
+#include "game/enemies/EnemyFactory.h"
 #include "game/level/EnemySpawner.h"
 #include "game/level/LevelTransition.h"
 #include "game/level/MapGenerator.h"
+#include "game/loot/LootPool.h"
+#include "game/wiring/InstallerBinding.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/frame/ObjectPool.h"
+#include "game/core/ObjectPool.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
-#include "game/frame/LootPool.h"
+#include "game/loot/LootPool.h"
 
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "game/frame/ObjectPool.h"
+#include "game/core/ObjectPool.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "game/frame/PlayerInstaller.h"
+#include "game/wiring/PlayerInstaller.h"
 
+#include "game/core/BonusFlags.h"
 #include "game/frame/FollowCamera.h"
-#include "game/frame/InstallerBinding.h"
 #include "game/player/Inventory.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerInteractionZone.h"
@@ -9,10 +9,10 @@
 #include "game/player/PlayerWeaponHolder.h"
 #include "game/player/PlayersMoney.h"
 #include "game/skills/ActiveAbilities.h"
-#include "game/skills/BonusFlags.h"
 #include "game/skills/PlayerSkills.h"
 #include "game/weapons/BulletModifiers.h"
 #include "game/weapons/Crosshair.h"
+#include "game/wiring/InstallerBinding.h"
 
 namespace game {
 

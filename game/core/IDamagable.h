@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Transform.h"
-#include "game/weapons/DamageType.h"
+#include "game/core/DamageType.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
-#include "game/frame/BulletsPool.h"
+#include "game/weapons/BulletsPool.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/core/ObjectPool.h"
 #include "game/frame/EffectsPool.h"
-#include "game/frame/ObjectPool.h"
 
 namespace game {
 

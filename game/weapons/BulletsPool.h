@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
 #include "engine/di/Container.h"
-#include "game/frame/PoolUse.h"
+#include "game/core/PoolUse.h"
 #include "game/weapons/Bullet.h"
 
 namespace game {

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/loc/Localization.h"
+#include "engine/render/Graphics.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Game.h"
+#include "game/frame/BuildIndex.h"
+#include "game/frame/LevelsConfig.h"
+#include "game/player/PlayerData.h"
+#include "game/skills/Bonus.h"
+#include "game/ui/LocalizationManager.h"
+#include "game/ui/PausePanel.h"
+#include "support/GameTestSupport.h"
+#include "support/SdlPicture.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr int CaveScene = 2;
+
+// The tutorial's guide and the pause panel drawn by SDL (in a window when there is a display, off
+// screen otherwise), in English and in Russian. With CAVEBOUND_KEEP_FRAMES set, the frames are written
+// there as tutorial_droid_<language>.png and pause_panel_<language>.png.
+class TutorialAndPausePicturesTest : public testsupport::SceneTest {
+protected:
+    game::PlayerData& runData = Assets::Get<game::PlayerData>("characters/RunData");
+    game::PlayerData savedRunData = runData;
+    game::LevelsConfig& levels = game::LevelsConfig::Default();
+    int savedLevel = levels.CurrentLevel;
+
+    void SetUp() override {
+        SceneTest::SetUp();
+        if (std::string error = testsupport::UseSdlDrawing(); !error.empty()) GTEST_SKIP() << "SDL cannot draw here: " << error;
+        Input::Reset();
+        EventSystem::Reset();
+        EventSystem::Install();
+        SettingsStore::DeleteAll();
+        game::RegisterGame();
+        game::LocalizationManager::Unload();
+    }
+    void TearDown() override {
+        Input::Reset();
+        SceneTest::TearDown();
+        Graphics::SetBackend(nullptr);
+        EventSystem::Uninstall();
+        runData = savedRunData;
+        levels.CurrentLevel = savedLevel;
+        Localization::Shared().SetLanguage("en");
+        game::LocalizationManager::Unload();
+    }
+
+    // Both tables: the package's names and descriptions, and the game's own fixed labels.
+    static void UseLanguage(const char* code, int index) {
+        Localization::Shared().SetLanguage(code);
+        game::LocalizationManager::SetLanguage(index);
+    }
+    void Tap(const std::string& widget) {
+        GameObject* object = Active().Find(widget);
+        ASSERT_NE(object, nullptr) << widget;
+        Vector2 at = object->GetComponent<RectTransform>()->ScreenPosition();
+        EventSystem::PointerDown(0, at);
+        EventSystem::PointerUp(0, at);
+        RunFrames(1, 1.0f / 60);
+    }
+};
+
+TEST_F(TutorialAndPausePicturesTest, TheGuideDroidSaysItsStepInBothLanguages) {
+    for (auto [code, index] : {std::pair{"en", 0}, std::pair{"ru", 1}}) {
+        SCOPED_TRACE(code);
+        SceneManager::Instance().LoadSceneNow(game::BuildIndex::Tutorial);
+        UseLanguage(code, index);
+        RunFrames(30, 1.0f / 60);
+        auto image = testsupport::CaptureFrame(std::string("tutorial_droid_") + code + ".png");
+        ASSERT_TRUE(image.has_value());
+        EXPECT_EQ(image->Width, 1280);
+    }
+}
+
+TEST_F(TutorialAndPausePicturesTest, ThePausePanelShowsTheBonusesAndAWeaponInBothLanguages) {
+    levels.CurrentLevel = 0;
+    runData.SetPlayerData(Assets::Get<game::PlayerData>("characters/Miner"));
+    runData.Weapons.push_back(&Assets::Get<game::WeaponLoot>("weapons/Shotgun"));
+    for (const char* skill : {"AimBuff", "InjectionBuff", "ScavengerBuff", "CowboyBuff", "LoyaltyCardBuff"})
+        runData.ActiveBonuses.push_back(&Assets::Get<game::Bonus>(std::string("skills/bonuses/") + skill));
+    for (auto [code, index] : {std::pair{"en", 0}, std::pair{"ru", 1}}) {
+        SCOPED_TRACE(code);
+        Random::InitState(1);
+        SceneManager::Instance().LoadSceneNow(CaveScene);
+        UseLanguage(code, index);
+        RunFrames(30, 1.0f / 60);
+        testsupport::PressKey(Key::P);
+        RunFrames(1, 1.0f / 60);
+        ASSERT_TRUE(Active().FindObjectOfType<game::PausePanel>(true)->GetGameObject().ActiveInHierarchy());
+        Tap("WeaponInfoItem1");
+        RunFrames(2, 1.0f / 60);
+        auto image = testsupport::CaptureFrame(std::string("pause_panel_") + code + ".png");
+        ASSERT_TRUE(image.has_value());
+        EXPECT_EQ(image->Width, 1280);
+        testsupport::PressKey(Key::P);
+    }
+}
+
+}  // namespace
