@@ -86,6 +86,8 @@ struct RunPlayer::Memory {
     std::optional<eng::Vector2> CurrentGoal;
     eng::Vector2 StillFrom{};
     float StillTime = 0;
+    eng::Vector2 PatchFrom{};
+    float PatchTime = 0;
     eng::Vector2 Jiggle{};
     float JiggleTime = 0;
     // Enemies last seen where, and when; walked to when none is on screen.
@@ -187,6 +189,7 @@ void RunPlayer::EnterScene(eng::Scene& scene) {
     m.StuckCount = 0;
     m.DigTime = 0;
     m.StillTime = 0;
+    m.PatchTime = 0;
     m.JiggleTime = 0;
     Trace("scene " + std::to_string(m.SceneIndex));
     if (m.SceneIndex == game::BuildIndex::LevelMap) ++m.MapVisits;
@@ -691,6 +694,21 @@ void RunPlayer::Decide() {
     } else if (m.DigTime <= 0) {
         m.StillFrom = me;
         m.StillTime = 0;
+    }
+    // Going to and fro in one small patch while on the way somewhere (dodging a turret's shots over
+    // and over, two goals taking turns): the goal is given up as if the way were blocked.
+    if (heading.Magnitude() > 0.1f && m.DigTime <= 0) {
+        if (Distance(me, m.PatchFrom) > 1.5f) {
+            m.PatchFrom = me;
+            m.PatchTime = 0;
+        } else if ((m.PatchTime += step) > 15) {
+            m.PatchTime = 0;
+            if (goal) m.GaveUp.push_back(*goal), Trace("gave up: no headway toward " + std::to_string(goal->x) + "," + std::to_string(goal->y));
+            m.PilotGoal.reset();
+        }
+    } else {
+        m.PatchFrom = me;
+        m.PatchTime = 0;
     }
     if (m.DigTime > 0) {
         m.DigTime -= step;
