@@ -1,7 +1,8 @@
 # Fails when a file of a game folder includes a header of a folder above its own in the order of layers
 # that LAYERS_FILE sets (GAME_LAYERS, bottom first; GAME_LAYER_EXCEPTIONS, "file -> header" pairs
-# allowed for now). A folder the order does not name fails too, and so does an exception that no
-# longer happens, so the list only shrinks. Files straight in GAME_DIR are the top: anything may be
+# allowed for now, in source files only: a header would pass the exception on to all who include it).
+# A folder the order does not name fails too, and so does an exception that no longer happens, so the
+# list only shrinks. Files straight in GAME_DIR are the top: anything may be
 # included there, nothing includes them.
 #   cmake -DGAME_DIR=<game folder> -DROOT=<folder holding it> -DLAYERS_FILE=<file> -P CheckGameLayers.cmake
 cmake_policy(VERSION 3.20)
@@ -77,10 +78,14 @@ foreach(file ${files})
         file(RELATIVE_PATH target_shown "${root}" "${target}")
         set(pair "${shown} -> ${target_shown}")
         list(FIND GAME_LAYER_EXCEPTIONS "${pair}" allowed)
+        if(NOT allowed EQUAL -1)
+          list(APPEND used "${pair}")
+        endif()
         if(allowed EQUAL -1)
           string(APPEND found "\n  ${shown}: #include \"${included}\" (${from_folder} is below ${to_folder})")
-        else()
-          list(APPEND used "${pair}")
+        elseif(NOT file MATCHES "\\.(cpp|cc)$")
+          # A header that runs up the order spreads it, and the rebuilds, to all who include it.
+          string(APPEND found "\n  ${shown}: #include \"${included}\" (${from_folder} is below ${to_folder}; a header is no exception)")
         endif()
       endif()
       break()

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/enemies/EnemyAnimator.h"
+#include "game/steering/EnemyAnimator.h"
 
 namespace game {
 

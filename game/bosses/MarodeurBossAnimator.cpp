@@ -3,7 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/LayerMask.h"
-#include "game/enemies/EnemyAnimator.h"
+#include "game/steering/EnemyAnimator.h"
 
 namespace game {
 

@@ -3,9 +3,10 @@
 #include "engine/core/Prefab.h"
 #include "game/enemies/EnemiesCounter.h"
 #include "game/enemies/EnemyFactory.h"
-#include "game/level/EnemySpawner.h"
 
 namespace game {
+
+class EnemySpawner;
 
 // Summons a small random group of one enemy kind where its object stands (a random stone that breaks).
 class EnemiesSummoner : public eng::Component {

@@ -6,7 +6,6 @@
 #include "game/core/IDamagable.h"
 #include "game/enemies/EnemiesCounter.h"
 #include "game/player/PlayerHealth.h"
-#include "game/skills/ActiveAbilities.h"
 
 namespace eng {
 class GameObject;
@@ -14,6 +13,7 @@ class GameObject;
 
 namespace game {
 
+class ActiveAbilities;
 class BulletsPool;
 class DamageAnimation;
 class EffectsPool;

@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/PathDestination.h"
 #include "engine/nav/PathFollower.h"
-#include "game/enemies/EnemyAnimator.h"
+#include "game/steering/EnemyAnimator.h"
 #include "game/steering/EnemyRotation.h"
 #include "game/steering/TargetDetector.h"
 

@@ -6,7 +6,7 @@
 #include "engine/nav/PathFollower.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/enemies/EnemyAnimator.h"
+#include "game/steering/EnemyAnimator.h"
 #include "game/steering/ObstacleDetector.h"
 
 namespace game {

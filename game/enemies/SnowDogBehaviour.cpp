@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/nav/PathFollower.h"
-#include "game/enemies/EnemyAnimator.h"
 #include "game/enemies/EnemyMovement.h"
 #include "game/player/AttackPoint.h"
+#include "game/steering/EnemyAnimator.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
+#include "game/core/WeaponLoot.h"
 #include "game/loot/BaseWeaponLootItem.h"
-#include "game/loot/WeaponLoot.h"
 #include "game/loot/WeaponsItemsDatabase.h"
 #include "game/player/PlayerInteractionZone.h"
 

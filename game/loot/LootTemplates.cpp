@@ -15,11 +15,11 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/WeaponLoot.h"
 #include "game/loot/BaseWeaponLootItem.h"
 #include "game/loot/Chest.h"
 #include "game/loot/LootItem.h"
 #include "game/loot/MagnetZone.h"
-#include "game/loot/WeaponLoot.h"
 #include "game/loot/WeaponsItemsDatabase.h"
 
 namespace game {

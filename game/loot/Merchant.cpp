@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/core/WeaponLoot.h"
 #include "game/loot/StoreItem.h"
-#include "game/loot/WeaponLoot.h"
 #include "game/loot/WeaponsItemsDatabase.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/loot/StoreItemTemplate.h"
 
 #include "engine/render/SpriteLibrary.h"
-#include "game/loot/ShopPrice.h"
+#include "game/core/ShopPrice.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Assets.h"
-#include "game/loot/WeaponLoot.h"
+#include "game/core/WeaponLoot.h"
 #include "game/loot/WeaponsDataForSave.h"
 
 namespace game {

@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "game/level/LevelTransition.h"
 
 namespace game {
 

@@ -1,13 +1,11 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "game/player/PlayerData.h"
-#include "game/enemies/EnemiesCounter.h"
 #include "game/player/Inventory.h"
+#include "game/player/PlayerData.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerWeaponHolder.h"
 #include "game/player/PlayersMoney.h"
-#include "game/skills/PlayerSkills.h"
 
 namespace game {
 
@@ -16,8 +14,8 @@ class HolePointer;
 class Inventory;
 class PlayerHealth;
 class PlayerSkills;
-class PlayersMoney;
 class PlayerWeaponHolder;
+class PlayersMoney;
 
 // The root of the player object in a level: takes over the run data when the level starts (guns with
 // their bullets, repeatable bonuses, hit points, coins) and writes it back at every level exit.

@@ -1,4 +1,6 @@
 #include "game/player/PlayerData.h"
+#include "game/skills/ActiveAbility.h"
+#include "game/skills/Bonus.h"
 
 namespace game {
 

@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "engine/core/Assets.h"
-#include "game/loot/WeaponLoot.h"
-#include "game/skills/ActiveAbility.h"
-#include "game/skills/Bonus.h"
+#include "game/core/WeaponLoot.h"
 
 namespace game {
+
+class ActiveAbility;
+class Bonus;
 
 // A playable character, and (as one shared instance) the run data carried from level to level.
 class PlayerData {

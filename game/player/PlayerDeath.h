@@ -5,9 +5,10 @@
 #include "game/frame/FollowCamera.h"
 #include "game/player/PlayerInteractionZone.h"
 #include "game/player/PlayerWeaponHolder.h"
-#include "game/ui/DeathPanel.h"
 
 namespace game {
+
+class DeathPanel;
 
 // Carries the player's death out: resets the run data, stops the player (weapons, body, movement,
 // input and reach off), turns the death camera on it and opens the death panel a moment later.

@@ -8,6 +8,8 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/Interactible.h"
+#include "game/enemies/EnemiesCounter.h"
+#include "game/level/MapGenerator.h"
 #include "game/loot/LootItem.h"
 #include "game/player/Inventory.h"
 #include "game/player/PlayerHealth.h"

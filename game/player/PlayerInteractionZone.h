@@ -5,12 +5,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/enemies/EnemiesCounter.h"
-#include "game/level/MapGenerator.h"
 #include "game/player/Inventory.h"
 #include "game/player/PlayerWeaponHolder.h"
 #include "game/player/PlayersMoney.h"
-#include "game/ui/InteractButton.h"
 
 namespace eng {
 class AudioClip;
@@ -20,9 +17,12 @@ class Collider2D;
 
 namespace game {
 
+class EnemiesCounter;
 class Gun;
+class InteractButton;
 class Interactible;
 class LootItem;
+class MapGenerator;
 class PlayerHealth;
 
 // The player's reach, a trigger area around the character. A usable object that comes in reach is

@@ -9,6 +9,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +17,7 @@
 #include "game/enemies/EnemyPrefabs.h"
 #include "game/enemies/Enemy.h"
 #include "game/frame/EffectsPool.h"
+#include "game/frame/SceneSwitcher.h"
 #include "game/frame/LevelSettings.h"
 #include "game/level/Arena.h"
 #include "game/level/LevelTemplates.h"
@@ -173,6 +175,14 @@ void BuildTutorialScene(eng::Scene& scene) {
         if (GameObject* g = group.Get()) g->SetActive(true);
     });
     enemiesCounter.AllEnemiesDead.Add(steps[2], &TutorialStep::End);
+
+    // A player who dies here has not been to the hub yet: the death panel's Restart plays the tutorial
+    // again, where a new run would start with no character chosen.
+    if (GameObject* restart = scene.Find("RestartButton"))
+        if (auto* button = restart->GetComponent<eng::Button>()) {
+            button->OnClick.Clear();
+            button->OnClick.Add(arena.Switcher, &SceneSwitcher::StartGame);
+        }
 
     // Step 3: the way out, open once the enemies are dead.
     GameObject& exit = scene.CreateObject("TutorialExit");

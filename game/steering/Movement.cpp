@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/enemies/EnemyAnimator.h"
+#include "game/steering/EnemyAnimator.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/enemies/EnemyAnimator.h"
 #include "game/steering/AIData.h"
 #include "game/steering/ContextSolver.h"
+#include "game/steering/EnemyAnimator.h"
 #include "game/steering/EnemyRotation.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "game/loot/WeaponLoot.h"
+#include "game/core/WeaponLoot.h"
 #include "game/weapons/WeaponPrefabs.h"
 
 namespace game {

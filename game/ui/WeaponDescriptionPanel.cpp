@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/loc/LocalizedText.h"
 #include "engine/ui/Text.h"
-#include "game/loot/WeaponLoot.h"
+#include "game/core/WeaponLoot.h"
 #include "game/weapons/Weapon.h"
 
 namespace game {

@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/core/Routine.h"
-#include "game/skills/ActiveAbilities.h"
 #include "game/weapons/Bullet.h"
 
 namespace eng {

@@ -4,7 +4,7 @@
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/render/SpriteLibrary.h"
-#include "game/loot/WeaponLoot.h"
+#include "game/core/WeaponLoot.h"
 
 namespace game {
 

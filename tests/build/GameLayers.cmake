@@ -1,6 +1,6 @@
 # The order-of-layers check of the game: silent on the real game, and on a small game folder it fails
-# naming just the includes that run up its order, the folder the order leaves out and the exception
-# that no longer happens.
+# naming just the includes that run up its order (a listed one too, when a header makes it), the folder
+# the order leaves out and the exception that no longer happens.
 set(check "${SOURCE}/cmake/CheckGameLayers.cmake")
 
 execute_process(COMMAND ${CMAKE_COMMAND} -DGAME_DIR=${SOURCE}/game -DROOT=${SOURCE}
@@ -19,6 +19,7 @@ if(rc EQUAL 0)
 endif()
 foreach(named "game/weapons/Gun.cpp: #include \"game/player/Hero.h\" (weapons is below player)"
               "game/weapons/Aim.h: #include \"../player/Hero.h\""
+              "game/weapons/Listed.h: #include \"game/player/Hero.h\" (weapons is below player; a header is no exception)"
               "game/player/UsesTop.cpp: #include \"game/Game.h\" (player is below the top)"
               "does not name: extra"
               "no longer happen (remove them)"
@@ -28,7 +29,7 @@ foreach(named "game/weapons/Gun.cpp: #include \"game/player/Hero.h\" (weapons is
     message(FATAL_ERROR "the check does not name ${named}:\n${text}")
   endif()
 endforeach()
-foreach(innocent "Allowed.h:" "Hero.h:" "Flags.h" "game/Game.h:")
+foreach(innocent "Allowed.cpp:" "Hero.h:" "Flags.h" "game/Game.h:")
   string(FIND "${text}" "${innocent}" at)
   if(NOT at EQUAL -1)
     message(FATAL_ERROR "the check blames ${innocent}, whose includes keep to the order:\n${text}")

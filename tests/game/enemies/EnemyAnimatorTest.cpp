@@ -7,7 +7,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld2D.h"
-#include "game/enemies/EnemyAnimator.h"
+#include "game/steering/EnemyAnimator.h"
 #include "support/GameTestSupport.h"
 
 using namespace game;

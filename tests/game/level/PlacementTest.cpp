@@ -23,6 +23,7 @@
 #include "game/level/StoneOfRandom.h"
 #include "game/loot/LootPool.h"
 #include "game/loot/LootTemplates.h"
+#include "game/skills/ActiveAbilities.h"
 #include "game/weapons/BulletsPool.h"
 #include "game/weapons/WeaponPrefabs.h"
 #include "support/GameTestSupport.h"

@@ -12,20 +12,20 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/WeaponLoot.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/level/MapGenerator.h"
 #include "game/loot/BaseWeaponLootItem.h"
 #include "game/loot/Chest.h"
 #include "game/loot/LootTemplates.h"
-#include "game/loot/WeaponLoot.h"
 #include "game/player/Inventory.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerHealth.h"
 #include "game/ui/InteractButton.h"
 #include "game/weapons/Weapon.h"
-#include "support/game/InterfaceSceneTest.h"
 #include "support/Pilot.h"
 #include "support/Taps.h"
+#include "support/game/InterfaceSceneTest.h"
 
 using namespace game;
 

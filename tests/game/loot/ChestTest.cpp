@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "TradeFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/enemies/EnemiesCounter.h"
+#include "game/level/MapGenerator.h"
 #include "game/loot/Chest.h"
 #include "game/loot/WeaponsItemsDatabase.h"
-#include "TradeFixture.h"
+#include "game/skills/PlayerSkills.h"
 
 using namespace game;
 using loot_test::Record;

@@ -5,18 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "TradeFixture.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/enemies/EnemiesCounter.h"
+#include "game/level/MapGenerator.h"
 #include "game/loot/Merchant.h"
 #include "game/loot/MerchantStock.h"
 #include "game/loot/StoreItem.h"
 #include "game/loot/StoreItemTemplate.h"
 #include "game/loot/WeaponsItemsDatabase.h"
 #include "game/scenes/ShopMerchant.h"
+#include "game/skills/PlayerSkills.h"
 #include "support/BonusFlagsSupport.h"
-#include "TradeFixture.h"
 
 using namespace game;
 using loot_test::Record;

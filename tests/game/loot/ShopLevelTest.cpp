@@ -10,11 +10,11 @@
 #include "engine/render/Graphics.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/WeaponLoot.h"
 #include "game/loot/BaseWeaponLootItem.h"
 #include "game/loot/Merchant.h"
 #include "game/loot/StoreItem.h"
 #include "game/loot/StoreItemTemplate.h"
-#include "game/loot/WeaponLoot.h"
 #include "game/player/Inventory.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayersMoney.h"
@@ -23,9 +23,9 @@
 #include "game/ui/InteractButton.h"
 #include "game/weapons/Gun.h"
 #include "game/weapons/Weapon.h"
-#include "support/game/InterfaceSceneTest.h"
 #include "support/Pilot.h"
 #include "support/Taps.h"
+#include "support/game/InterfaceSceneTest.h"
 
 using namespace game;
 

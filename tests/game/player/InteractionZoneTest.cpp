@@ -15,6 +15,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/store/SettingsStore.h"
 #include "game/core/Interactible.h"
+#include "game/enemies/EnemiesCounter.h"
+#include "game/level/MapGenerator.h"
 #include "game/loot/LootItem.h"
 #include "game/player/Inventory.h"
 #include "game/player/PlayerHealth.h"

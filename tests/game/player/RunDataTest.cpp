@@ -3,6 +3,7 @@
 #include "WeaponFixture.h"
 #include "engine/di/MonoInstaller.h"
 #include "game/enemies/EnemiesCounter.h"
+#include "game/level/LevelTransition.h"
 #include "game/player/HolePointer.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerData.h"
@@ -12,6 +13,8 @@
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayersMoney.h"
 #include "game/skills/Bonus.h"
+#include "game/skills/PlayerSkills.h"
+#include "game/ui/DeathPanel.h"
 #include "game/wiring/PlayerInstaller.h"
 
 using namespace eng;

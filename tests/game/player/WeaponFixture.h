@@ -6,7 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
-#include "game/loot/WeaponLoot.h"
+#include "game/core/WeaponLoot.h"
 #include "game/player/Inventory.h"
 #include "game/weapons/Gun.h"
 #include "game/weapons/Weapon.h"

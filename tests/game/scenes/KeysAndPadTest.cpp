@@ -25,6 +25,7 @@
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerMovement.h"
 #include "game/skills/ActiveAbilities.h"
+#include "game/skills/Bonus.h"
 #include "game/skills/SkillsPanel.h"
 #include "game/ui/InteractButton.h"
 #include "support/Pilot.h"

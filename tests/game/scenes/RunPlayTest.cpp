@@ -9,12 +9,12 @@
 
 #include "engine/core/Random.h"
 #include "game/core/BonusFlags.h"
+#include "game/core/WeaponLoot.h"
 #include "game/enemies/EnemiesCounter.h"
 #include "game/enemies/Enemy.h"
 #include "game/frame/BuildIndex.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/level/LevelTransition.h"
-#include "game/loot/WeaponLoot.h"
 #include "game/player/Inventory.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHealth.h"

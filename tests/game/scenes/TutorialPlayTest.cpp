@@ -141,4 +141,32 @@ TEST_F(TutorialPlayTest, TheGuidesWordsStayClearOfTheTopPanelsAndInsideTheScreen
     }
 }
 
+// Death is rare here (the pickaxe fights whatever comes near), so the slimes' hits are dealt
+// directly; the death panel's Restart then plays the tutorial again from its first step, as a
+// first-time player has no character chosen for a run yet.
+TEST_F(TutorialPlayTest, ADeathInTheTutorialPlaysTheTutorialAgain) {
+    testsupport::LogCapture log;
+    SceneManager::Instance().LoadSceneNow(game::BuildIndex::Start);
+    RunFrames(1);
+    ASSERT_EQ(ActiveIndex(), game::BuildIndex::Tutorial);
+    {
+        testsupport::TutorialPlayer player(Active());
+        ASSERT_NO_FATAL_FAILURE(player.TakePickaxe());
+    }
+    auto* health = Active().FindObjectOfType<game::PlayerHealth>();
+    for (int hit = 0; hit < 60 && health->HP() > 0; ++hit) {
+        health->TakeDamage(1);
+        RunSeconds(0.5f);  // past the blink after a hit
+    }
+    ASSERT_EQ(health->HP(), 0);
+    RunSeconds(3);
+    Tap("RestartButton");
+    RunFrames(2);
+    ASSERT_EQ(ActiveIndex(), game::BuildIndex::Tutorial);
+    EXPECT_EQ(Active().FindObjectOfType<game::Tutorial>()->CurrentStep(), 0);
+    EXPECT_NE(Active().Find("TutorialPickaxe"), nullptr) << "the pickaxe lies on the floor again";
+    EXPECT_EQ(SettingsStore::GetInt("TutorialDone"), 0);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
 }  // namespace

@@ -4,10 +4,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/enemies/EnemyAnimator.h"
 #include "game/steering/AIData.h"
 #include "game/steering/ContextSolver.h"
 #include "game/steering/EnemyAI.h"
+#include "game/steering/EnemyAnimator.h"
 #include "game/steering/EnemyRotation.h"
 #include "game/steering/SteeringAgent.h"
 

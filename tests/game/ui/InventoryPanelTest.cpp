@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/loot/WeaponLoot.h"
+#include "game/core/WeaponLoot.h"
 #include "game/player/Inventory.h"
 #include "game/scenes/InterfaceWidgets.h"
 #include "game/ui/BulletsPanel.h"

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/bosses/BaseBoss.h"
 #include "game/core/Interactible.h"
+#include "game/level/MapGenerator.h"
 #include "game/player/PlayerInteractionZone.h"
 #include "game/player/WeaponFixture.h"
 #include "game/scenes/LevelHud.h"

@@ -8,15 +8,26 @@
 #include "engine/analytics/AnalyticsService.h"
 #include "engine/core/GameObject.h"
 #include "engine/loc/LocalizedText.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/Game.h"
 #include "game/enemies/Enemy.h"
 #include "game/frame/Analytics.h"
 #include "game/frame/LevelsConfig.h"
 #include "game/level/LootDropper.h"
+#include "game/player/Inventory.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerDataManager.h"
+#include "game/scenes/PlayerBuilder.h"
+#include "game/skills/ActiveAbilities.h"
 #include "game/ui/CrystallStone.h"
 #include "game/ui/GuideDroid.h"
 #include "game/ui/Tutorial.h"
 #include "game/ui/TutorialCrystallsCounter.h"
 #include "game/ui/TutorialEnemiesCounter.h"
+#include "game/ui/TutorialPickaxe.h"
 #include "game/ui/TutorialStep.h"
 #include "support/GameTestSupport.h"
 
@@ -171,6 +182,76 @@ TEST_F(TutorialCountersTest, TheEnemiesCounterFiresOnceAtTheLastDeathAndNeverFor
         EXPECT_EQ(fired, count > 0 ? 1 : 0);
         EXPECT_EQ(counter->EnemiesLeft(), 0);
     }
+}
+
+// The pickaxe lying on the floor as the tutorial scene wires it, beside a player who has none yet and
+// a crate that something pushes about.
+class TutorialPickaxeTest : public testsupport::SceneTest {
+protected:
+    game::PlayerData runData;
+    game::PlayerObjects player;
+    game::Tutorial* tutorial = nullptr;
+    GameObject* crate = nullptr;
+    Ref<GameObject> pickaxe;
+    testsupport::LogCapture log;
+
+    void SetUp() override {
+        SceneTest::SetUp();
+        game::RegisterGame();
+        runData.SkinName = "Miner";
+    }
+
+    void Build() {
+        LoadScene([&](Scene& s) {
+            s.CreateObject("PlayerDataManager").AddComponent<game::PlayerDataManager>(&runData);
+            game::PlayerBuildSettings settings;
+            settings.LoadWeapons = false;
+            settings.PickaxeInSlot = false;
+            player = game::BuildPlayer(s, settings);
+            auto& root = s.CreateObject("Tutorial");
+            game::Tutorial::Settings steps;
+            for (int i = 0; i < 2; ++i)
+                steps.Steps.push_back(&s.CreateObject("Step" + std::to_string(i), &root.GetTransform())
+                                           .AddComponent<game::TutorialStep>(game::TutorialStep::Settings{nullptr, "StepText"}));
+            tutorial = &root.AddComponent<game::Tutorial>(steps);
+            auto& lying = s.CreateObject("TutorialPickaxe");
+            lying.SetLayer(LayerMask::NameToLayer("Interactible"));
+            lying.GetTransform().SetPosition({10, 0});
+            lying.AddComponent<CircleCollider2D>(0.4f).SetIsTrigger(true);
+            lying.AddComponent<game::TutorialPickaxe>(game::TutorialPickaxe::Settings{player.Inventory, steps.Steps[0]});
+            pickaxe = Ref<GameObject>(&lying);
+            crate = &s.CreateObject("Crate");
+            crate->GetTransform().SetPosition({-10, 0});
+            crate->AddComponent<Rigidbody2D>();
+            crate->AddComponent<BoxCollider2D>(Vector2{0.5f, 0.5f});
+        });
+        RunFrames(1);
+    }
+    void Move(GameObject& object, Vector2 to) {
+        object.GetTransform().SetPosition(to);
+        RunFrames(2);  // the contact comes with the next physics step, the destroy at the frame's end
+    }
+};
+
+TEST_F(TutorialPickaxeTest, OnlyThePlayerTakesItOnceAndItsStepEndsOnce) {
+    Build();
+    ASSERT_EQ(tutorial->CurrentStep(), 0);
+    ASSERT_TRUE(player.Inventory->Weapons().empty());
+
+    Move(*crate, {10, 0});
+    EXPECT_TRUE(pickaxe) << "a crate takes nothing";
+    EXPECT_EQ(tutorial->CurrentStep(), 0);
+
+    // The player stands on it for a while: one pickaxe in slot 0, in hand, and one step on.
+    Move(*player.Root, {10, 0});
+    RunFrames(10);
+    EXPECT_FALSE(pickaxe) << "the pickaxe left the floor";
+    EXPECT_EQ(player.Inventory->Weapons(), (std::vector<game::Weapon*>{player.Inventory->Pickaxe}));
+    EXPECT_EQ(player.Inventory->CurrentWeapon(), player.Inventory->Pickaxe);
+    EXPECT_EQ(tutorial->CurrentStep(), 1);
+    auto infos = log.Infos();
+    EXPECT_EQ(std::count(infos.begin(), infos.end(), "tutorial step 1"), 1);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 }  // namespace

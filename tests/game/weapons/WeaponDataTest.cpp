@@ -1,6 +1,6 @@
 #include "WeaponsTestRig.h"
 #include "engine/core/Assets.h"
-#include "game/loot/WeaponLoot.h"
+#include "game/core/WeaponLoot.h"
 #include "game/player/PlayerData.h"
 #include "game/weapons/WeaponTemplate.h"
 

@@ -1,4 +1,4 @@
-#include "game/enemies/EnemyAnimator.h"
+#include "game/steering/EnemyAnimator.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"

@@ -1,9 +1,9 @@
-#include "game/loot/WeaponLoot.h"
+#include "game/core/WeaponLoot.h"
 
 #include <filesystem>
 
 #include "engine/core/Prefab.h"
-#include "game/loot/ShopPrice.h"
+#include "game/core/ShopPrice.h"
 
 namespace game {
 
