@@ -88,6 +88,7 @@ struct RunPlayer::Memory {
     float StillTime = 0;
     eng::Vector2 PatchFrom{};
     float PatchTime = 0;
+    float AtGoalTime = 0;
     eng::Vector2 Jiggle{};
     float JiggleTime = 0;
     // Enemies last seen where, and when; walked to when none is on screen.
@@ -642,7 +643,8 @@ void RunPlayer::Decide() {
         if (standOff > 0) {
             if (!ammo) standOff = 0.9f;  // the pickaxe in hand: up close
             const int shown = ammo ? ammo->Now : -1;
-            if (shown != m.LastAmmo || d > standOff) m.NoShotTime = 0;
+            // A little beyond the reach counts too: a player nudged to and fro across its edge waits there.
+            if (shown != m.LastAmmo || d > standOff + 0.5f) m.NoShotTime = 0;
             else m.NoShotTime += step;
             m.LastAmmo = shown;
             if (m.NoShotTime > 1.5f) standOff = std::max(1.3f, standOff - (m.NoShotTime - 1.5f));
@@ -651,7 +653,19 @@ void RunPlayer::Decide() {
         heading = inReach ? eng::Vector2{} : m.Pilot->Heading();
         if (inReach && !LowHp())
             if (auto row = ThrowRow()) heading = *row;
-        if (standOff <= 0 && d < 0.35f) heading = {};
+        if (standOff <= 0 && d < 0.35f) {
+            heading = {};
+            // Still there after a second: a pickup is taken on stepping onto it, so one lying under
+            // the player since before it was wanted (a heart before a hit) needs a step off and back.
+            if ((m.AtGoalTime += step) > 1 && !m.WantsInteract && m.JiggleTime <= 0) {
+                m.AtGoalTime = 0;
+                const float away = Distance(me, *goal);
+                m.Jiggle = away > 0.05f ? (me - *goal) / away : eng::Vector2{1, 0};
+                m.JiggleTime = 0.5f;
+            }
+        } else {
+            m.AtGoalTime = 0;
+        }
         if (m.WantsInteract && d < InteractReach && eyes.ButtonAt("InteractButton") && m.SinceTap > 0.6f) {
             if (m.Wanted) ++m.Tries[m.Wanted];
             TapButton("InteractButton");
@@ -669,8 +683,10 @@ void RunPlayer::Decide() {
     }
 
     // Stuck against something: first the pickaxe, to dig through what stands in the way; next time a
-    // step aside, and the goal given up.
-    if (heading.Magnitude() > 0.1f && m.JiggleTime <= 0 && m.DigTime <= 0) {
+    // step aside, and the goal given up. The stick held last time counts too: a dodge can press the
+    // player into a stone while the plan is to stand.
+    const eng::Vector2 pushing = heading.Magnitude() > 0.1f ? heading : m.Stick;
+    if (pushing.Magnitude() > 0.1f && m.JiggleTime <= 0 && m.DigTime <= 0) {
         if (Distance(me, m.StillFrom) > 0.4f) {
             m.StillFrom = me;
             m.StillTime = 0;
@@ -678,7 +694,7 @@ void RunPlayer::Decide() {
             m.StillTime = 0;
             if (m.StuckCount++ % 2 == 0) {
                 Trace("digging");
-                m.DigDirection = heading.Normalized();
+                m.DigDirection = pushing.Normalized();
                 m.DigTime = 3.5f;
                 m.SinceKey = 10;
                 PressKey(0);
