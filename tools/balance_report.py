@@ -15,7 +15,7 @@ FIRST_LEVEL_SEEDS, FIRST_LEVEL_CLEARS = 10, 9
 FINISHED_SHARE = 1 / 3
 
 
-def difficulty_line(table):
+def quarter_difficulty(table):
     """How hard the fights get along the chain: the hit points a run loses per level it reaches (a
     death loses all that were left), over the caves and bosses of each quarter of the chain (a shop
     or a boss closes each quarter). The difficulty rises when no quarter is easier than the one before."""
@@ -26,6 +26,10 @@ def difficulty_line(table):
         lost = sum(t["mean_hp_lost"] * t["reached"] for t in fights)
         if reached:
             quarters.append((first, lost / reached))
+    return quarters
+
+
+def difficulty_line(quarters):
     rising = all(b[1] >= a[1] for a, b in zip(quarters, quarters[1:]))
     return ("difficulty (hit points lost per cave or boss reached), by quarter: "
             + ", ".join(f"levels {q}-{q + 3} {v:.2f}" for q, v in quarters) + (" rising" if rising else " NOT RISING"))
@@ -82,11 +86,13 @@ def main():
         writer = csv.DictWriter(f, fieldnames=list(table[0].keys()))
         writer.writeheader()
         writer.writerows(table)
+    quarters = quarter_difficulty(table)
+    quarter_of = {q + i: v for q, v in quarters for i in range(4)}
     with open(os.path.join(out, "plot.dat"), "w") as f:
-        f.write("# level clear_rate cleared_of_all_runs mean_seconds mean_hits deaths mean_hp_lost\n")
+        f.write("# level clear_rate cleared_of_all_runs mean_seconds mean_hits deaths mean_hp_lost quarter_hp_lost\n")
         for t in table:
             f.write(f'{t["level"]} {t["clear_rate"]} {t["cleared_of_all_runs"]} {t["mean_seconds_to_clear"]} '
-                    f'{t["mean_hits_taken"]} {t["deaths"]} {t["mean_hp_lost"]}\n')
+                    f'{t["mean_hits_taken"]} {t["deaths"]} {t["mean_hp_lost"]} {quarter_of.get(t["level"], 0):.3f}\n')
 
     first = [r for r in rows if int(r["level"]) == 0 and int(r["seed"]) <= FIRST_LEVEL_SEEDS]
     first_clears = sum(r["result"] == "cleared" for r in first)
@@ -98,7 +104,7 @@ def main():
         f"{FIRST_LEVEL_CLEARS} of {FIRST_LEVEL_SEEDS})" + (" ok" if first_clears >= FIRST_LEVEL_CLEARS or seeds < FIRST_LEVEL_SEEDS else " MISSED"),
         "run ends: " + ", ".join(f"{k} {sum(e == k for e in ends.values())}" for k in sorted(set(ends.values()))),
     ]
-    lines.append(difficulty_line(table))
+    lines.append(difficulty_line(quarters))
     if missing:
         lines.append("seeds without a record: " + " ".join(map(str, missing)))
     lines.append("")
