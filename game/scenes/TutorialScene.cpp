@@ -95,7 +95,7 @@ GuideDroid& AddGuideDroid(eng::Scene& scene, Tutorial& tutorial) {
     auto& text = textObject.AddComponent<eng::Text>("", 23, eng::TextAnchor::MiddleCenter);
     text.SetColor({0.75f, 0.92f, 1, 1});
     text.RaycastTarget = false;
-    canvas.AddComponent<WorldPointLabel>(WorldPointLabel::Settings{&rect, {0, 1.7f}, PanelsBand});
+    canvas.AddComponent<WorldPointLabel>(WorldPointLabel::Settings{&rect, {0, 2.1f}, PanelsBand});
     return droid.AddComponent<GuideDroid>(GuideDroid::Settings{&tutorial, &AddKeyedLabel(text)});
 }
 

@@ -5,10 +5,10 @@ include("${CMAKE_CURRENT_LIST_DIR}/RunCavebound.cmake")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
-# Seed 12 puts enemies up and left of the start: walk there, tap the button (bottom right of the
-# 1280 x 720 screen) while walking on, then stand.
-run_cavebound(--headless --scene 8 --seed 12 --frames 900 --data-dir "${WORK}"
-  --input "-0.85,0.5,1.2\;-0.5,0.3,0.3@1180,636\;0,0,15")
+# Seed 15 puts enemies six seconds' walk up and left of the start: walk there, tap the button (bottom
+# right of the 1280 x 720 screen) while walking on, then stand.
+run_cavebound(--headless --scene 8 --seed 15 --frames 900 --data-dir "${WORK}"
+  --input "-0.85,0.5,6\;-0.5,0.3,0.3@1180,636\;0,0,15")
 foreach(expected "ability charge 10/10\nability MinerAbility charged\n" "ability charge 0/10\nability MinerAbility\n"
                  "dynamite explodes at " "fire field burns Frost")
   string(FIND "${out}" "${expected}" found)

@@ -1,4 +1,5 @@
-# Headless walks into the enemies of the real cave scene: in a walk that ends with the player dead, the
+# Headless walks into the enemies of the real snow cave scene (the first caves are gentle enough that a
+# player with the pistol lives through walks like these): in a walk that ends with the player dead, the
 # level's own death panel opens once, 2 s later, and the line of a level without one never shows.
 include("${CMAKE_CURRENT_LIST_DIR}/RunCavebound.cmake")
 
@@ -7,15 +8,14 @@ file(MAKE_DIRECTORY "${WORK}")
 
 # Caves and walks among which the enemies win at least once; the first lost fight is enough.
 # Each walk: the seed, then the steps of --input with "/" between them.
-set(walks "2|0,-1,6/-1,0,6/0,1,8" "4|-1,0,6/0,-1,6/1,0,8" "4|0,1,6/1,0,6/0,-1,8" "2|-1,0,6/0,-1,6/1,0,8"
-          "4|0,-1,6/-1,0,6/0,1,8" "2|1,0,6/0,1,6/-1,0,8")
+set(walks "15|-0.85,0.5,6/0,0,40" "16|-1,0,6/0,-1,6/1,0,8" "5|0,1,6/1,0,6/0,-1,8")
 set(deaths 0)
 foreach(walk ${walks})
   string(REPLACE "|" ";" parts "${walk}")
   list(GET parts 0 seed)
   list(GET parts 1 walked)
   string(REPLACE "/" "\\;" steps "${walked}")
-  run_cavebound(--headless --scene 2 --seed ${seed} --frames 3600 --input "${steps}" --data-dir "${WORK}/${seed}")
+  run_cavebound(--headless --scene 8 --seed ${seed} --frames 3600 --input "${steps}" --data-dir "${WORK}/${seed}")
   string(FIND "${out}" "death panel would open" standIn)
   if(NOT standIn EQUAL -1)
     message(FATAL_ERROR "seed ${seed}: the level has a death panel, yet the stand-in line was logged:\n${out}")

@@ -35,8 +35,8 @@ foreach(scene 2 8)
   endif()
 endforeach()
 
-# Seed 12 of the snow scene puts enemies just up and left of the start. Walking there with the Miner's
-# pistol, the gun kills some of the enemies that come at it (the count drops).
+# Seed 15 of the snow scene puts enemies six seconds' walk up and left of the start. Walking there with
+# the Miner's pistol, the gun kills some of the enemies that come at it (the count drops).
 function(count_drops outvar)
   string(REGEX MATCHALL "enemies left [0-9]+/[0-9]+" counts "${out}")
   set(drops 0)
@@ -49,26 +49,26 @@ function(count_drops outvar)
   set(${outvar} ${drops} PARENT_SCOPE)
 endfunction()
 
-run_cavebound(--headless --scene 8 --seed 12 --frames 1800 --input "-0.85,0.5,1.2" --data-dir "${WORK}")
+run_cavebound(--headless --scene 8 --seed 15 --frames 1800 --input "-0.85,0.5,6" --data-dir "${WORK}")
 count_drops(gun_kills)
 if(gun_kills LESS 1)
   message(FATAL_ERROR "the pistol killed no enemy while the player walked into them:\n${out}")
 endif()
 message(STATUS "walking into the enemies with the pistol: ${gun_kills} killed")
 
-# The README's bite: with the pistol, seed 17's walk to the right meets snow dogs that bite.
-run_cavebound(--headless --scene 8 --seed 17 --frames 2400 --input "1,0,3" --data-dir "${WORK}")
+# The README's bite: with the pistol, seed 2's walk up meets snow dogs that bite.
+run_cavebound(--headless --scene 8 --seed 2 --frames 2400 --input "0,1,6" --data-dir "${WORK}")
 string(FIND "${out}" "snow dog bites" bitten)
 if(bitten EQUAL -1)
-  message(FATAL_ERROR "seed 17's walk to the right met no biting snow dog:\n${out}")
+  message(FATAL_ERROR "seed 2's walk up met no biting snow dog:\n${out}")
 endif()
-message(STATUS "walking right in the snow cave of seed 17: bitten")
+message(STATUS "walking up in the snow cave of seed 2: bitten")
 
-# With only the pickaxe, picked with its key, seed 22 walks the player down into the enemies below the
+# With only the pickaxe, picked with its key, seed 20 walks the player up into the enemies above the
 # start: it fells one of them, and the others, a snow dog's bite among them, beat the player to death,
 # once.
 use_unarmed_miner()
-run_cavebound(--headless --scene 8 --seed 22 --frames 3600 --input "0,-1,3" --keys "1,0.25" --data-dir "${WORK}")
+run_cavebound(--headless --scene 8 --seed 20 --frames 3600 --input "0,1,6" --keys "1,0.25" --data-dir "${WORK}")
 count_drops(pickaxe_kills)
 if(pickaxe_kills LESS 1)
   message(FATAL_ERROR "no enemy died while the unarmed player walked into them:\n${out}")

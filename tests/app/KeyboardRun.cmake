@@ -1,7 +1,8 @@
 # A run started from the keyboard alone, headless, as scripts/keyboard-run plays it in a window: from a
 # fresh data folder the movement keys play the tutorial (the README's walk, held key by key) into the
-# hub; the next start (seed 12) goes straight to the hub, where the miner is chosen and walked into a
-# run by keys; in the first cave (its exit shows at once) E takes the chest's weapon, E again the exit;
+# hub; the next start (seed 57) goes straight to the hub, where the miner is chosen and walked into a
+# run by keys; in the first cave (one of the few with only a main room, so its exit shows at once) E
+# takes the chest's weapon, E again the exit;
 # Right picks a card and Enter goes on to the map of levels. Also the pad's d-pad and buttons for the
 # same steps.
 include("${CMAKE_CURRENT_LIST_DIR}/RunCavebound.cmake")
@@ -26,7 +27,7 @@ foreach(variant "${walk}#${hub}|E,13|E,14|Right,17|Enter,18" "${padWalk}#${pad_h
   run_cavebound(--headless --frames 2300 --data-dir "${WORK}" --keys "${presses}")
   expect_in_order("scene 6 loaded" "tutorial step 3" "tutorial done" "scene 1 loaded")
   string(REPLACE "|" "\\;" presses "${keys}")
-  run_cavebound(--headless --seed 12 --frames 1300 --data-dir "${WORK}" --keys "${presses}")
+  run_cavebound(--headless --seed 57 --frames 1300 --data-dir "${WORK}" --keys "${presses}")
   expect_in_order("scene 1 loaded" "character selected Miner" "level map" "level 0 started"
                   "exit shown" "weapon taken " "exit used" "card chosen " "level map")
   string(FIND "${out}" "scene 6 loaded" tutorial)

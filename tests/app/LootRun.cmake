@@ -79,7 +79,7 @@ function(count_takes line outvar)
 endfunction()
 
 # The Miner as a run starts it, with the pistol selected: its kills drop, and it takes ammunition.
-run_cavebound(--headless --scene 2 --seed 8 --frames 4000 --input "${steps}" --data-dir "${WORK}/armed")
+run_cavebound(--headless --scene 2 --seed 30 --frames 4000 --input "${steps}" --data-dir "${WORK}/armed")
 read_loot("with the pistol")
 count_takes("took ammo [0-9]+" ammo)
 if(ammo LESS 1)
@@ -88,9 +88,9 @@ endif()
 message(STATUS "with the pistol: ${ammo} ammunition boxes taken")
 
 # The long walk with the pickaxe, which mines its way along and slides along the walls it does not
-# mine. The cave of seed 17 gives it coins and hearts to take as well as crystals.
+# mine. The cave of seed 15 gives it coins and hearts to take as well as crystals.
 use_unarmed_miner()
-run_cavebound(--headless --scene 2 --seed 17 --frames 12000 --input "${steps}" --keys "1,0.25" --data-dir "${WORK}/unarmed")
+run_cavebound(--headless --scene 2 --seed 15 --frames 12000 --input "${steps}" --keys "1,0.25" --data-dir "${WORK}/unarmed")
 read_loot("with the pickaxe")
 count_takes("took money 1" coins)
 count_takes("took heal 1" hearts)

@@ -17,9 +17,9 @@ foreach(scene 2 4 5 10)
 endforeach()
 
 # The README's walk into a room of snow enemies, whose pistol kills change the count; paused from
-# 2.5 s to 12 s of the run, then on to 20 s. Escape pauses as P does.
-run_cavebound(--headless --scene 8 --seed 12 --frames 1200 --data-dir "${WORK}/fight" --input "-0.85,0.5,1.2\;0,0,30"
-              --keys "Escape,2.5\;P,12")
+# 7 s of the run, in the middle of the fight, to 12 s, then on to 20 s. Escape pauses as P does.
+run_cavebound(--headless --scene 8 --seed 15 --frames 1200 --data-dir "${WORK}/fight" --input "-0.85,0.5,6\;0,0,30"
+              --keys "Escape,7\;P,12")
 string(FIND "${out}" "paused\n" paused)
 string(FIND "${out}" "resumed\n" resumed)
 if(paused EQUAL -1 OR resumed LESS paused)

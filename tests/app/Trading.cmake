@@ -39,11 +39,11 @@ endfunction()
 
 set(tap "0,0,0.3@1130,520")
 
-# A cave: a Miner who carries a pistol and a shotgun starts in the one-room cave of seed 3, on whose
+# A cave: a Miner who carries a pistol and a shotgun starts in the one-room cave of seed 286, on whose
 # start cell the chest stands. It opens at his touch and throws a weapon to his left; a step there and
 # a tap take it, and the pistol in hand is thrown down in its place.
 use_assets_with(cave characters/Miner.json "\"weapons/Pistol\"" "\"weapons/Pistol\", \"weapons/Shotgun\"")
-run_cavebound(--headless --scene 2 --seed 3 --frames 200 --data-dir "${WORK}/cave-data"
+run_cavebound(--headless --scene 2 --seed 286 --frames 200 --data-dir "${WORK}/cave-data"
   --input "0,0,0.8\;-1,0,0.3\;${tap}\;0,0,0.5")
 string(REGEX MATCH "weapon taken [A-Za-z0-9_]+" taken "${out}")
 expect_lines_in_order("the cave's chest" "chest opened" "${taken}" "weapon dropped Pistol")

@@ -470,7 +470,8 @@ TEST_F(PoolFights, EveryPoolOfTheBusiestFightsHoldsItsMeasuredPeakWithAMargin) {
 // Half an hour in a cleared cave, the player standing where the last enemy fell: the ammunition points
 // drop their boxes, nobody takes them, and no pool ever complains.
 TEST_F(PoolFights, HalfAnHourIdleInAClearedCaveWarnsOfNoPool) {
-    Play({"the miner's pistol in the first cave of scene 2", "levels/Cave2", 1, "Pistol"}, false);
+    // Seed 5: the fight is over before every ammunition point holds its box, so the idle time sees drops.
+    Play({"the miner's pistol in the first cave of scene 2", "levels/Cave2", 5, "Pistol"}, false);
     ASSERT_TRUE(Living().empty());
     testsupport::LogCapture log;
     const double start = eng::Time::TimeSinceStart();

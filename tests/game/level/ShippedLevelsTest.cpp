@@ -80,15 +80,11 @@ TEST(ShippedLevels, AtTheDefaultSizeMostCavesAreASingleRoom) {
 
 // The values the game ships: every cave level of the chain, at its fill (its own or the scene's), over
 // a thousand seeds spread evenly over the range a level draws from. Caves must stay sound, and all but
-// one in a hundred must give the chest and the enemies a room besides the main one. The first levels
-// of each location still have their old size and the scene's fill (many scripted runs stand on their
-// caves): they are held to what they give now until they are tuned too.
+// one in a hundred must give the chest and the enemies a room besides the main one.
 // CAVEBOUND_TEST_VERBOSE=1 prints each level's share.
 TEST(ShippedLevels, EveryShippedCaveLevelHasASecondRoomInNinetyNineLoadsOfAHundred) {
     constexpr int Loads = 1000;
     constexpr int Step = (game::MapGenerator::SeedDrawMax - game::MapGenerator::SeedDrawMin) / Loads;
-    const std::map<std::string, int> notYetTuned = {{"levels/Cave1.json", 75}, {"levels/Cave2.json", 75},
-                                                    {"levels/Cave4.json", 80}, {"levels/Cave5.json", 80}};
     const auto& levels = game::LevelsConfig::Default().Levels();
     std::map<std::pair<int, int>, int> multiRoomOf;  // levels of one size and fill share their caves
     int caveLevels = 0;
@@ -115,9 +111,7 @@ TEST(ShippedLevels, EveryShippedCaveLevelHasASecondRoomInNinetyNineLoadsOfAHundr
         if (std::getenv("CAVEBOUND_TEST_VERBOSE"))
             std::printf("%s: size %d fill %d: %.1f%% of %d loads with a second room\n", level._file.c_str(), size, fill,
                         multiRoom * 100.0 / Loads, Loads);
-        const auto old = notYetTuned.find(level._file);
-        const int percent = old == notYetTuned.end() ? 99 : old->second;
-        EXPECT_GE(multiRoom * 100, percent * Loads) << level._file << " of size " << size << " fill " << fill;
+        EXPECT_GE(multiRoom * 100, 99 * Loads) << level._file << " of size " << size << " fill " << fill;
     }
     EXPECT_EQ(caveLevels, 12);
 }

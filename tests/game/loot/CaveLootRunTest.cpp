@@ -204,7 +204,8 @@ protected:
 };
 
 TEST_F(CaveLootRun, KillsAndCrystalsDropPickupsThatThePlayerWalksOverAndThePoolNeverRunsDry) {
-    uint64_t seed = 2;
+    // From seed 4: its cave's nearest crystal lies open to a floor cell the pickaxe can work from.
+    uint64_t seed = 4;
     for (; seed < 40; ++seed) {
         Start(seed);
         if (map->SurvivingRooms().size() >= 2 && !Living().empty()) break;

@@ -73,9 +73,9 @@ protected:
 };
 
 // The first seed whose first cave has only its main room: the chest stands on the start cell and the
-// exit shows at once.
+// exit shows at once. About one cave in a hundred is such a cave (seed 73 is the first).
 uint64_t OneRoomSeed(int sceneIndex) {
-    for (uint64_t seed = 1; seed < 60; ++seed) {
+    for (uint64_t seed = 1; seed < 400; ++seed) {
         Random::InitState(seed);
         SceneManager::Instance().LoadSceneNow(sceneIndex);
         auto* map = SceneManager::Instance().ActiveScene()->FindObjectOfType<game::MapGenerator>();

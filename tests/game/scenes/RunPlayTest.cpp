@@ -35,15 +35,14 @@ using testsupport::LogCapture;
 
 namespace {
 
-// The caves these runs play. Seeded so, the first cave of a run started from the hub holds eight
+// The caves these runs play. The first cave of a run started from the hub holds three to five
 // enemies in rooms the grid reaches from the start: the miner's pistol wins that fight from a
-// distance with hit points to spare, and a player pressing into the same enemies loses it (right up
-// against an enemy the bullets start past it, and the brutes' clubs land). Among the seeds from 2 to
-// 13 whose first cave has enemies, the fight below wins most and pressing in loses most; this one
-// wins the fight.
+// distance with hit points to spare, and a player pressing into the enemies can lose it (right up
+// against an enemy the bullets start past it, and the brutes' clubs land). Among the seeds from 1 to
+// 12 the fight below wins eleven and pressing in loses one; this one wins the fight.
 constexpr uint64_t FirstCaveSeed = 4;
-// The seed whose first cave the walk into the enemies below loses.
-constexpr uint64_t DeathCaveSeed = 5;
+// The seed of those whose first cave the walk into the enemies below loses.
+constexpr uint64_t DeathCaveSeed = 11;
 
 // What a level hands on to the next one.
 struct Carried {

@@ -95,8 +95,9 @@ protected:
 
 TEST_F(CaveAbility, TheMinersDynamiteIsCastFromTheButtonAndChargedAgainByTheFight) {
     testsupport::LogCapture log;
-    Start("characters/Miner", 2);
-    ASSERT_FALSE(Living().empty()) << "seed 2 makes a cave with enemies";
+    // Seed 1: a cave with enemies, and open floor to the right of the start for the throw to fly over.
+    Start("characters/Miner", 1);
+    ASSERT_FALSE(Living().empty()) << "seed 1 makes a cave with enemies";
     ASSERT_TRUE(button->GetGameObject().ActiveInHierarchy()) << "the character has an ability: the button shows";
     ASSERT_EQ(eng::EventSystem::RaycastUi({AbilityButtonPoint.x, 720 - AbilityButtonPoint.y}), &button->GetGameObject());
     auto* buttonWidget = button->GetComponent<eng::Button>();

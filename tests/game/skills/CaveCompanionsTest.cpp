@@ -62,7 +62,7 @@ TEST_F(CaveCompanions, TheCompanionsOfTheChosenCardsFightInTheCave) {
     struct Case {
         int Level;
         uint64_t Seed;
-    } cases[] = {{8, 4}, {9, 1}, {8, 12}};
+    } cases[] = {{8, 4}, {9, 2}, {8, 1}};
     const char* kinds[] = {"droid bullet hits ", "knife hits ", "orb hits ", "shield stops a bullet",
                            "stranger comes", "stranger bullet hits "};
     std::map<std::string, int> total;

@@ -29,7 +29,8 @@ protected:
     void SetUp() override {
         SceneTest::SetUp();
         eng::Input::Reset();
-        eng::Random::InitState(5);
+        // Seed 1: the first cave's start has open floor four cells off in several directions.
+        eng::Random::InitState(1);
         LevelsConfig::Default().CurrentLevel = 0;
         RegisterGame();
         eng::SceneManager::Instance().LoadSceneNow(2);

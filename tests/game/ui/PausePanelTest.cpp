@@ -131,11 +131,13 @@ TEST_F(PausePanelTest, AnOpenPanelStopsTimeAndTheKeysOrResumeStartItAgain) {
 }
 
 // The fight of the README's snow cave: the miner walks into a room and his pistol fires. While
-// paused nothing moves or is hurt; after the resume the fight goes on.
+// paused nothing moves or is hurt; after the resume the fight goes on. Seed 15's cave has enemies
+// six seconds' walk up and left of the start.
 TEST_F(PausePanelTest, APauseInTheMiddleOfAFightStopsEverythingAndTheFightGoesOnAfter) {
     levels.CurrentLevel = FirstSnowLevel;
+    Random::InitState(15);
     SceneManager::Instance().LoadSceneNow(SnowScene);
-    Input::PlayScript({{1.2f, -0.85f, 0.5f}, {30, 0, 0}});
+    Input::PlayScript({{6, -0.85f, 0.5f}, {30, 0, 0}});
     game::PlayerHealth* player = Active().FindObjectOfType<game::PlayerHealth>();
     struct Snapshot {
         std::vector<Vector2> Positions;
