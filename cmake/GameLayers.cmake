@@ -35,8 +35,7 @@ set(GAME_LAYER_EXCEPTIONS
   # the player's death opens the death panel; money shows the floating credits
   "game/player/PlayerDeath.cpp -> game/ui/DeathPanel.h"
   "game/player/PlayersMoney.cpp -> game/ui/CreditsFloatingPanel.h"
-  # the last death opens the level's exit; the summoner places through the level's spawner
-  "game/enemies/EnemiesCounter.cpp -> game/level/LevelTransition.h"
+  # the summoner places its enemies through the level's spawner (its blood effects and bullets)
   "game/enemies/EnemiesSummoner.cpp -> game/level/EnemySpawner.h"
   # damage to an enemy charges the active ability, injected as the enemy's template is built
   "game/enemies/Enemy.cpp -> game/skills/ActiveAbilities.h"

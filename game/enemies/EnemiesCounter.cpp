@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/level/LevelTransition.h"
 #include "game/player/PlayerHealth.h"
 
 namespace game {

@@ -11,15 +11,13 @@ class GameObject;
 
 namespace game {
 
-class LevelTransition;
-
 // The enemies of a level: every enemy registers as it is made and unregisters once when it dies.
 // When none is left on a level that is not a boss level, the hidden exit appears at the player's
 // feet after a short wait. Each change of the count and the exit's appearance are logged.
 class EnemiesCounter : public eng::Component {
 public:
     struct Settings {
-        LevelTransition* Portal = nullptr;  // the level's exit, inactive until shown
+        eng::Component* Portal = nullptr;  // the level's exit (its transition), inactive until shown
         bool IsBossLevel = false;
         float PortalDelay = 1.5f;
     };
