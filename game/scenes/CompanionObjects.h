@@ -24,12 +24,13 @@ struct CompanionObjects {
     EffectsPool* BulletHits = nullptr;
 };
 
-// What the companions' pools hold, from the most the busiest fights measured (the pool-peak test): one
-// call of the stranger put 55 bullets in the air at once with the droid's; a call that comes just
-// after she left meets her last bullets still flying, so the pool holds two calls' worth with a margin.
-// The hits of one volley landing together measured 12.
-constexpr int CompanionBulletsCount = 120;
-constexpr int CompanionBulletHitsCount = 16;
+// What the companions' pools hold, from the most long fights measured (the pool-peak test), with a
+// quarter more: with the stranger called again and again, often while her last fans still flew, and
+// the droid firing all along, at most 61 of their bullets were in the air at once (her fans meet the
+// walls within a few seconds, so a call after another adds little), and at most 14 hits showed
+// together.
+constexpr int CompanionBulletsCount = 80;
+constexpr int CompanionBulletHitsCount = 18;
 
 // Adds the companions as the data in assets/skills/companions and assets/skills/fields describes
 // them: the droid and the two orbiting fields under `player`, the stranger and the companions' bullet

@@ -33,7 +33,9 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerHealth.h"
 #include "game/skills/Bonus.h"
+#include "game/skills/CompanionBullet.h"
 #include "game/skills/DroidTemplate.h"
+#include "game/skills/MysteriousStranger.h"
 #include "game/skills/StrangerTemplate.h"
 #include "game/weapons/BulletsPool.h"
 #include "game/weapons/Explosion.h"
@@ -342,6 +344,17 @@ struct Fight {
     const char* Gun;
 };
 
+// How a fight is played: with which cards, and whether the player keeps his distance or stays in
+// among the enemies.
+struct Loadout {
+    std::vector<const char*> Cards;
+    float Reach = 3.5f;    // the pilot stands once the enemy is this near,
+    float TooNear = 1.0f;  // and steps back from one nearer than this
+    // Before the fight the player stands this long on each of the level's spike traps, hit every
+    // time they come up.
+    float OnSpikes = 0;
+};
+
 // Every card that adds bullets, hits, blasts or drops.
 const char* const BusiestCards[] = {"SpawnDroidBuff",   "MysteriousStrangerBuff", "KnfiesFieldBuff",
                                     "ShieldsFieldBuff", "ExplosionBulletsBuff",   "CowboyBuff",
@@ -356,6 +369,28 @@ const Fight Fights[] = {
     {"the cluster pistol's splits in a snow cave", "levels/Cave10", 4, "ClusterPistol"},
 };
 
+// The companions' pool at its busiest. A hit calls the stranger (four hits in ten) whenever she is
+// not already out, so a player who is hit again and again calls her again as soon as she leaves,
+// while her last fans still fly; the droid fires from the same pool all along. The player of these
+// fights stands on each spike trap of the cave a while (the enemies that see him come too), then
+// goes in among the enemies with the pickaxe. They carry only the two companions' cards, as the
+// fields would stop the hits that call her.
+const Loadout BusiestCardsLoadout{{std::begin(BusiestCards), std::end(BusiestCards)}};
+const Loadout AmongTheEnemies{{"SpawnDroidBuff", "MysteriousStrangerBuff"}, 0.6f, 0, 60};
+const Fight StrangerFights[] = {
+    {"the stranger called back to back in the fullest snow cave", "levels/Cave12", 9, "Pickaxe"},
+    {"the stranger called back to back in a cave", "levels/Cave7", 9, "Pickaxe"},
+    {"the stranger called back to back in another cave", "levels/Cave6", 1, "Pickaxe"},
+    {"the stranger called back to back in the fullest cave", "levels/Cave8", 5, "Pickaxe"},
+    {"the stranger called back to back in a snow cave", "levels/Cave10", 4, "Pickaxe"},
+};
+
+// The stranger's calls of a fight, as they were seen frame by frame.
+struct Calls {
+    int Count = 0;
+    int BackToBack = 0;  // calls that met bullets of her last call still flying
+};
+
 struct Measured {
     int Size = 0;
     int Peak = 0;
@@ -366,6 +401,13 @@ struct Measured {
 class PoolFights : public enemytest::CaveScene {
 protected:
     std::map<std::string, Measured> measured;  // by "Kind Object"
+    Calls calls;                               // of the last fight
+
+    const std::vector<game::Bullet*>* BulletsPoolNamed(const std::string& name) const {
+        for (auto* pool : scene->FindObjectsOfType<game::BulletsPool>(true))
+            if (pool->GetGameObject().Name == name) return &pool->Pool();
+        return nullptr;
+    }
 
     template <class P>
     void Read(const char* kind, const std::string& fight) {
@@ -380,15 +422,17 @@ protected:
         }
     }
 
-    // As a player who does not die of it would: closes in on the nearest enemy until none is left,
-    // the gun topped up whenever it runs low, then stays a while for the drops to settle.
-    void Play(const Fight& f, bool withCards = true) {
+    // As a player who does not die of it would: stands on the spikes first when the loadout says so,
+    // closes in on the nearest enemy until none is left, the gun topped up whenever it runs low, then
+    // stays a while for the drops to settle.
+    void Play(const Fight& f, bool withCards = true) { Play(f, withCards ? BusiestCardsLoadout : Loadout{}); }
+    void Play(const Fight& f, const Loadout& loadout) {
         ResetWorld();
         eng::Input::Reset();
         runData.SetPlayerData(eng::Assets::Get<game::PlayerData>("characters/Miner"));
         runData.ActiveBonuses.clear();
-        for (const char* card : BusiestCards)
-            if (withCards) runData.ActiveBonuses.push_back(&eng::Assets::Get<game::Bonus>(std::string("skills/bonuses/") + card));
+        for (const char* card : loadout.Cards)
+            runData.ActiveBonuses.push_back(&eng::Assets::Get<game::Bonus>(std::string("skills/bonuses/") + card));
         // The first seed from the fight's own whose cave has enemies beside the main room.
         for (uint64_t seed = f.Seed; seed < f.Seed + 20; ++seed) {
             StartLevel(LevelOfFile(f.Level), seed);
@@ -409,29 +453,71 @@ protected:
         player->SetHP(1000);
         const int enemies = static_cast<int>(Living().size());
         ASSERT_GT(enemies, 0);
+        // The stranger, watched every frame: when she comes, whether her last call's bullets still fly.
+        auto* stranger = scene->FindObjectOfType<game::MysteriousStranger>(true);
+        const auto* companionBullets = BulletsPoolNamed("CompanionBullets");
+        bool strangerOut = false;
+        calls = {};
+        auto watchStranger = [&] {
+            if (!stranger) return;
+            const bool out = stranger->GetGameObject().ActiveSelf();
+            if (out && !strangerOut) {
+                ++calls.Count;
+                const auto& pool = *companionBullets;
+                calls.BackToBack += std::any_of(pool.begin(), pool.end(), [](game::Bullet* bullet) {
+                    const auto* mark = bullet->GetComponent<game::CompanionBullet>();
+                    return bullet->GetGameObject().ActiveSelf() && mark && mark->Shooter() == "stranger";
+                });
+            }
+            strangerOut = out;
+        };
         auto topUp = [&] {
             if (game::Weapon* weapon = inventory->CurrentWeapon())
                 if (game::Gun* gun = weapon->GetGun(); gun && gun->BulletsLeft() < 10) gun->RechargeAmmo(100);
+            watchStranger();
             return false;
         };
+        const auto& traps = levels.CurrentLevelSettings().Traps();
+        for (const auto& spot : map->TrapSpots()) {
+            if (loadout.OnSpikes <= 0 || traps[spot.Request].Template.Name != "SpikeTrap") continue;
+            if (!pilot.GoTo({static_cast<float>(spot.Cell.tileX), static_cast<float>(spot.Cell.tileY)})) continue;
+            pilot.Fly([&] { return topUp() || pilot.Arrived(); }, 30);
+            pilot.Stop();
+            pilot.Fly(topUp, loadout.OnSpikes);
+        }
         for (int decision = 0; decision < 4 * 240 && !Living().empty(); ++decision) {
             game::Enemy* nearest = nullptr;
             float best = std::numeric_limits<float>::max();
             for (auto* enemy : Living())
                 if (const float d = eng::Vector2::Distance(enemy->GetTransform().Position(), pilot.Position()); d < best)
                     best = d, nearest = enemy;
-            pilot.Engage(nearest->GetGameObject());
+            pilot.Engage(nearest->GetGameObject(), loadout.Reach, loadout.TooNear);
             pilot.Fly(topUp, 0.25f);
         }
         pilot.Stop();
-        pilot.Wait(20);
+        pilot.Fly(topUp, 20);
         if (std::getenv("CAVEBOUND_TEST_VERBOSE"))
-            std::printf("%s: %d of %d enemies killed in %.0f s\n", f.What, enemies - static_cast<int>(Living().size()),
-                        enemies, eng::Time::TimeSinceStart() - start);
+            std::printf("%s: %d of %d enemies killed in %.0f s, the stranger called %d times (%d back to back)\n", f.What,
+                        enemies - static_cast<int>(Living().size()), enemies, eng::Time::TimeSinceStart() - start,
+                        calls.Count, calls.BackToBack);
         EXPECT_LT(static_cast<int>(Living().size()), enemies) << f.What << ": the fight killed nobody";
         Read<game::BulletsPool>("BulletsPool", f.What);
         Read<game::EffectsPool>("EffectsPool", f.What);
         Read<game::LootPool>("LootPool", f.What);
+    }
+
+    // The pool of that row was used, refused nothing, and is larger than the most it held by the margin.
+    void ExpectHeld(const PoolRow& row) const {
+        const std::string name = std::string(row.Kind) + " " + row.Object;
+        auto found = measured.find(name);
+        if (found == measured.end()) {
+            ADD_FAILURE() << "no fight measured " << name << " (" << row.Users << ")";
+            return;
+        }
+        const Measured& m = found->second;
+        EXPECT_GT(m.Peak, 0) << name << ": no fight used it (" << row.Users << ")\n" << Table();
+        EXPECT_EQ(m.Refused, 0) << name << " ran dry\n" << Table();
+        EXPECT_GE(m.Size, WithMargin(m.Peak)) << name << " (" << row.Users << ")\n" << Table();
     }
 
     std::string Table() const {
@@ -453,18 +539,25 @@ TEST_F(PoolFights, EveryPoolOfTheBusiestFightsHoldsItsMeasuredPeakWithAMargin) {
     std::set<std::string> rows;
     for (const PoolRow& row : MeasuredPools) rows.insert(std::string(row.Kind) + " " + row.Object);
     for (const auto& [name, m] : measured) EXPECT_TRUE(rows.count(name)) << "a pool with no row: " << name;
-    for (const PoolRow& row : MeasuredPools) {
-        const std::string name = std::string(row.Kind) + " " + row.Object;
-        auto found = measured.find(name);
-        if (found == measured.end()) {
-            ADD_FAILURE() << "no fight measured " << name << " (" << row.Users << ")";
-            continue;
-        }
-        const Measured& m = found->second;
-        EXPECT_GT(m.Peak, 0) << name << ": no fight used it (" << row.Users << ")\n" << Table();
-        EXPECT_EQ(m.Refused, 0) << name << " ran dry\n" << Table();
-        EXPECT_GE(m.Size, WithMargin(m.Peak)) << name << " (" << row.Users << ")\n" << Table();
+    for (const PoolRow& row : MeasuredPools) ExpectHeld(row);
+}
+
+// The stranger called again and again, many calls meeting the last one's bullets still in flight:
+// the companions' pools hold the most these fights put out at once, with the margin.
+TEST_F(PoolFights, TheStrangerCalledBackToBackFitsTheCompanionsPools) {
+    Calls all;
+    for (const Fight& f : StrangerFights) {
+        SCOPED_TRACE(f.What);
+        Play(f, AmongTheEnemies);
+        if (HasFatalFailure()) return;
+        EXPECT_GE(calls.BackToBack, 5) << "of " << calls.Count << " calls";
+        all.Count += calls.Count;
+        all.BackToBack += calls.BackToBack;
     }
+    if (std::getenv("CAVEBOUND_TEST_VERBOSE"))
+        std::printf("%d calls, %d back to back\n%s", all.Count, all.BackToBack, Table().c_str());
+    for (const PoolRow& row : MeasuredPools)
+        if (std::string(row.Object).rfind("Companion", 0) == 0) ExpectHeld(row);
 }
 
 // Half an hour in a cleared cave, the player standing where the last enemy fell: the ammunition points
