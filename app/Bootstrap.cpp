@@ -3,6 +3,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/FrameStats.h"
 #include "app/StopSignals.h"
 #include "engine/analytics/AnalyticsService.h"
 #include "engine/core/Assets.h"
@@ -67,8 +68,13 @@ void StartInputScript(const Options& options) {
 
 void RunHeadless(const Options& options) {
     const float frameTime = 1.0f / 60.0f;
-    for (long frame = 0; !StopSignals::Requested() && (!options.Frames || frame < *options.Frames); ++frame)
+    FrameStats stats;
+    for (long frame = 0; !StopSignals::Requested() && (!options.Frames || frame < *options.Frames); ++frame) {
+        if (options.DrawStats) stats.FrameStarted();
         eng::GameLoop::RunFrame(frameTime);
+        if (options.DrawStats) stats.FrameEnded();
+    }
+    if (options.DrawStats) eng::Log::Info(stats.Line());
 }
 
 bool Shutdown(const Options& options) {

@@ -90,7 +90,7 @@ bool ParseNumber(const char* text, T& out) {
 const char* UsageText() {
     return "usage: cavebound [--headless] [--frames N] [--seed S] [--data-dir DIR] [--scene INDEX]\n"
            "                 [--dump-map FILE] [--screenshot FILE] [--input H,V,SECONDS[@X,Y[>X2,Y2]];...]\n"
-           "                 [--keys KEY,SECONDS[,HOLD];...]\n"
+           "                 [--keys KEY,SECONDS[,HOLD];...] [--draw-stats]\n"
            "  --headless         run without a window or sound, with a fixed frame time\n"
            "  --frames N         run N frames, then exit\n"
            "  --seed S           seed the random generator (a whole run repeats)\n"
@@ -106,7 +106,9 @@ const char* UsageText() {
            "                     press after press (scripted play for tests), e.g. 1,0.5;E,2;Enter,4;D,5,1.5\n"
            "                     keys: 1 2 3 E Q Enter Space Escape P W A S D Up Down Left Right, and the\n"
            "                     pad's PadA PadB PadX PadY PadLB PadRB PadStart PadBack PadUp PadDown\n"
-           "                     PadLeft PadRight\n";
+           "                     PadLeft PadRight\n"
+           "  --draw-stats       at the end, log the draw calls a frame and the processor time a frame\n"
+           "                     (in a window or for a screenshot; headless runs draw nothing)\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -122,6 +124,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         };
         if (arg == "--headless") {
             o.Headless = true;
+        } else if (arg == "--draw-stats") {
+            o.DrawStats = true;
         } else if (arg == "--help" || arg == "-h") {
             o.Help = true;
         } else if (arg == "--frames") {

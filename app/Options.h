@@ -17,6 +17,7 @@ struct Options {
     std::optional<std::string> Screenshot;  // write the last frame as a PNG
     std::vector<eng::InputStep> InputScript;  // axis values played from the first frame (tests)
     std::vector<eng::KeyPress> KeyScript;     // number keys pressed from the first frame on (tests)
+    bool DrawStats = false;  // log the draw calls and processor time a frame at the end
     bool Help = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include "app/Bootstrap.h"
 #include "app/FrameLimiter.h"
+#include "app/FrameStats.h"
 #include "app/SdlEventPump.h"
 #include "app/StopSignals.h"
 #include "engine/core/GameLoop.h"
@@ -93,13 +94,17 @@ int RunWindow(const Options& options) {
     // Screenshots and counted runs step a fixed frame time, so the same flags give the same picture.
     const bool fixedStep = screenshot || options.Frames.has_value() || offscreen;
     FrameLimiter limiter;
+    FrameStats stats;
     for (long frame = 0; frames < 0 || frame < frames; ++frame) {
         if (!pump.Pump() || StopSignals::Requested()) break;
         if (screenshot && frame == frames - 1) eng::Graphics::RequestCapture();
         // Screenshot runs go as fast as they can; a watched window keeps the frame rate.
         float dt = screenshot ? 1.0f / 60.0f : limiter.Wait();
+        if (options.DrawStats) stats.FrameStarted();
         eng::GameLoop::RunFrame(fixedStep ? 1.0f / 60.0f : dt);
+        if (options.DrawStats) stats.FrameEnded();
     }
+    if (options.DrawStats) eng::Log::Info(stats.Line());
     int rc = 0;
     if (screenshot && !WriteScreenshot(*options.Screenshot)) rc = 1;
     eng::EventSystem::Uninstall();

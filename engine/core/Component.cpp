@@ -11,6 +11,11 @@
 
 namespace eng {
 
+int NextComponentTypeNumber() {
+    static int next = 0;
+    return next++;
+}
+
 std::string TypeNameOf(std::type_index type) {
     int status = 0;
     char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);

@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -97,6 +99,8 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class ComponentCalls;
+    template <class T>
+    friend T* ComponentCast(Component* c);
 
     struct RunningRoutine {
         unsigned long id;
@@ -124,6 +128,10 @@ private:
     uint8_t _idlePhases = 0;  // frame phases this class leaves to the base (see GameObject::Phases)
     uint8_t _watchedFeeds = 0;
     void (*_inject)(Component&, DependencyResolver&) = nullptr;
+    // The class it was added as, and that class's small number (see ComponentCast).
+    const std::type_info* _addedAs = nullptr;
+    int _typeNumber = -1;
+    size_t _classSlot = 0;  // its place in its scene's list of components of its class
     std::vector<RunningRoutine> _routines;
     std::vector<PendingInvoke> _invokes;
     unsigned long _nextRoutineId = 1;
@@ -168,5 +176,47 @@ void ComponentCalls::Guard(Component& c, const char* what, F&& fn) {
 }
 
 std::string TypeNameOf(std::type_index type);
+
+// A small number for each component class, handed out when the first of its kind is added.
+int NextComponentTypeNumber();
+template <class T>
+int ComponentTypeNumber() {
+    static const int number = NextComponentTypeNumber();
+    return number;
+}
+
+// dynamic_cast<T*>(c), remembering for each component class whether the cast can succeed at all.
+// Looking components up by kind over a whole cave (thousands of stones, a few components each) is
+// almost all failed casts, and a failed cast compares type names all the way up the class tree.
+// Whether a cast can succeed depends on the class alone; the verdict is only learnt from a component
+// whose dynamic type is still the class it was added as (not one half destroyed).
+template <class T>
+inline std::vector<int8_t> ComponentCastVerdicts;  // by class number: 0 not known yet, 1 can cast, -1 never
+
+// False only when components of that class are known never to cast to T.
+template <class T>
+bool MayCast(int classNumber) {
+    const std::vector<int8_t>& verdicts = ComponentCastVerdicts<T>;
+    return static_cast<size_t>(classNumber) >= verdicts.size() || verdicts[static_cast<size_t>(classNumber)] >= 0;
+}
+
+template <class T>
+T* ComponentCast(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        std::vector<int8_t>& verdicts = ComponentCastVerdicts<T>;
+        const int number = c->_typeNumber;
+        if (number < 0) return dynamic_cast<T*>(c);
+        const auto slot = static_cast<size_t>(number);
+        if (slot < verdicts.size() && verdicts[slot] < 0) return nullptr;
+        T* cast = dynamic_cast<T*>(c);
+        if ((slot >= verdicts.size() || verdicts[slot] == 0) && typeid(*c) == *c->_addedAs) {
+            if (slot >= verdicts.size()) verdicts.resize(slot + 1, 0);
+            verdicts[slot] = cast ? 1 : -1;
+        }
+        return cast;
+    }
+}
 
 }  // namespace eng

@@ -8,6 +8,7 @@ GameObject::GameObject(Scene& scene, std::string name) : Name(std::move(name)), 
 
 GameObject::~GameObject() {
     // Components go first, children are unlinked: their owners delete them.
+    for (auto& c : _components) _scene->UnlistComponent(*c);
     _components.clear();
     if (_transform._parent) std::erase(_transform._parent->_children, &_transform);
     for (Transform* child : _transform._children) child->_parent = nullptr;
@@ -48,6 +49,7 @@ uint8_t GameObject::Phases() {
 }
 
 void GameObject::AttachComponent(Component& c) {
+    _scene->ListComponent(c);
     AddPhases(UpdatePhase | FixedUpdatePhase | LateUpdatePhase);
     if (_building) return;  // the build runs Awake and the rest for every component at once
     ComponentCalls::Awake(c);

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +54,9 @@ public:
     template <class T>
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // False when no component of this object can be a T; true when one may be (then look).
+    template <class T>
+    bool MayHold() const;
 
     // A new child object, built in the same way as this one (during a template build it is part of it).
     GameObject& CreateChild(const std::string& name);
@@ -92,6 +97,12 @@ private:
     size_t _index = 0;         // its slot in that list
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
+    // The class numbers of its components, kept in the object itself, so that a search by kind
+    // passes an object of no such kind without visiting its components. A removed component stays
+    // listed (the search then looks closer); more than fit are counted as "too many to list".
+    static constexpr uint8_t ListedClasses = 6;
+    std::array<uint16_t, ListedClasses> _classNumbers{};
+    uint8_t _classCount = 0;  // ListedClasses + 1: too many
     bool _activeSelf = true;
     bool _building = false;  // part of a scene or template still being built: callbacks wait
     bool _destroyRequested = false;
@@ -107,6 +118,14 @@ T& GameObject::AddComponent(A&&... args) {
     auto owned = std::unique_ptr<T>(new T(std::forward<A>(args)...));
     T& ref = *owned;
     ref._gameObject = this;
+    Component& base = ref;  // a component class may have fields of these names itself
+    base._addedAs = &typeid(T);
+    base._typeNumber = ComponentTypeNumber<T>();
+    if (_classCount < ListedClasses && base._typeNumber <= 0xFFFF) {
+        _classNumbers[_classCount++] = static_cast<uint16_t>(base._typeNumber);
+    } else {
+        _classCount = ListedClasses + 1;
+    }
     if constexpr (HasConstruct<T>) {
         ref._inject = [](Component& c, DependencyResolver& r) { InjectInto(static_cast<T&>(c), r); };
     }
@@ -116,10 +135,18 @@ T& GameObject::AddComponent(A&&... args) {
 }
 
 template <class T>
+bool GameObject::MayHold() const {
+    if (_classCount > ListedClasses) return true;
+    for (uint8_t i = 0; i < _classCount; ++i)
+        if (MayCast<T>(_classNumbers[i])) return true;
+    return false;
+}
+
+template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : _components)
         if (!c->_removed)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -128,7 +155,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : _components)
         if (!c->_removed)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     return out;
 }
 

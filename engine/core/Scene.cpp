@@ -81,9 +81,15 @@ GameObject& Scene::InstantiateInjected(const Prefab& prefab, DependencyResolver&
     return InstantiateImpl(prefab, &resolver, position, euler, parent);
 }
 
+GameObject& Scene::InstantiateInactive(const Prefab& prefab, DependencyResolver* resolver,
+                                       std::optional<Vector2> position, std::optional<Vector3> euler,
+                                       Transform* parent) {
+    return InstantiateImpl(prefab, resolver, position, euler, parent, false);
+}
+
 GameObject& Scene::InstantiateImpl(const Prefab& prefab, DependencyResolver* resolver,
                                    std::optional<Vector2> position, std::optional<Vector3> euler,
-                                   Transform* parent) {
+                                   Transform* parent, bool active) {
     if (!prefab) throw std::runtime_error("instantiate of an empty template \"" + prefab.Name + "\"");
     std::vector<GameObject*> batch;
     auto* outer = _batch;
@@ -106,6 +112,8 @@ GameObject& Scene::InstantiateImpl(const Prefab& prefab, DependencyResolver* res
     _batch = outer;
     if (position) root->GetTransform().SetPosition(*position);
     if (euler) root->GetTransform().SetEulerAngles(*euler);
+    // Still being built, so this only clears the flag: nothing was switched on yet.
+    if (!active) root->SetActive(false);
     if (outer) {
         // Part of a larger build (a template made inside a template or a scene build): that build runs it.
         for (GameObject* o : batch) outer->push_back(o);
@@ -121,7 +129,7 @@ void Scene::CompleteBuild(std::vector<GameObject*>& batch, DependencyResolver* r
     if (runInstallers) {
         for (GameObject* o : batch)
             for (size_t k = 0; k < o->_components.size(); ++k)
-                if (auto* installer = dynamic_cast<MonoInstaller*>(o->_components[k].get()))
+                if (auto* installer = ComponentCast<MonoInstaller>(o->_components[k].get()))
                     ComponentCalls::Guard(*installer, "InstallBindings", [&] { installer->InstallBindings(*_container); });
     }
     // By index: Awake and Construct may add components to objects of the build, and those take part too.
@@ -193,6 +201,24 @@ void Scene::RunPendingStarts() {
             ComponentCalls::Start(*c);
         }
     }
+}
+
+void Scene::ListComponent(Component& c) {
+    if (c._typeNumber < 0) return;
+    const auto number = static_cast<size_t>(c._typeNumber);
+    if (number >= _byClass.size()) _byClass.resize(number + 1);
+    c._classSlot = _byClass[number].size();
+    _byClass[number].push_back(&c);
+}
+
+void Scene::UnlistComponent(Component& c) {
+    if (c._typeNumber < 0 || static_cast<size_t>(c._typeNumber) >= _byClass.size()) return;
+    auto& list = _byClass[static_cast<size_t>(c._typeNumber)];
+    const size_t slot = c._classSlot;
+    if (slot >= list.size() || list[slot] != &c) return;
+    list[slot] = list.back();
+    list[slot]->_classSlot = slot;
+    list.pop_back();
 }
 
 void Scene::ListBusy(GameObject& o) {
@@ -323,6 +349,7 @@ void Scene::FlushDestroys() {
             if (o._destroyRequested) continue;  // goes with its object
             ComponentCalls::SwitchOff(*c);
             ComponentCalls::DestroyIfAwoken(*c);
+            UnlistComponent(*c);
             std::erase_if(o._components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
             o.PhasesChanged();
         }
@@ -391,7 +418,9 @@ void Scene::MoveRootTo(GameObject& root, Scene& target) {
     std::erase_if(_newlyBusy, isMoving);
     for (auto& p : _objects) {
         if (p && moving.contains(p.get())) {
+            for (auto& c : p->_components) UnlistComponent(*c);
             p->_scene = &target;
+            for (auto& c : p->_components) target.ListComponent(*c);
             p->_order = ++target._nextOrder;
             p->_busyIn = nullptr;
             p->ListBusy();

@@ -10,7 +10,9 @@ namespace eng {
 std::string Sha256HexUpper(const std::string& bytes) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1)
+    // Fetched once: an implicit fetch on every digest costs more than hashing a settings value.
+    static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    if (!sha256 || EVP_Digest(bytes.data(), bytes.size(), digest, &length, sha256, nullptr) != 1)
         throw std::runtime_error("SHA-256 failed");
     static const char* hex = "0123456789ABCDEF";
     std::string out;

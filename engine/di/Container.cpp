@@ -32,4 +32,10 @@ GameObject& Container::Instantiate(const Prefab& prefab, std::optional<Vector2> 
     return _scene->InstantiateInjected(prefab, *this, position, euler, parent);
 }
 
+GameObject& Container::InstantiateInactive(const Prefab& prefab, std::optional<Vector2> position,
+                                           std::optional<Vector3> euler, Transform* parent) {
+    if (!_scene) throw std::runtime_error("a container without a scene cannot instantiate");
+    return _scene->InstantiateInactive(prefab, this, position, euler, parent);
+}
+
 }  // namespace eng

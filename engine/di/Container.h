@@ -66,6 +66,9 @@ public:
     // Built, Awake, injected, OnEnable (if active), then returned; Start runs before its first Update.
     GameObject& Instantiate(const Prefab& prefab, std::optional<Vector2> position = std::nullopt,
                             std::optional<Vector3> euler = std::nullopt, Transform* parent = nullptr);
+    // The same, left switched off (a pool's stock): OnEnable and Start wait for its first activation.
+    GameObject& InstantiateInactive(const Prefab& prefab, std::optional<Vector2> position = std::nullopt,
+                                    std::optional<Vector3> euler = std::nullopt, Transform* parent = nullptr);
 
     Scene* GetScene() const { return _scene; }
 

@@ -28,6 +28,8 @@ struct DrawCommand {
     uint64_t Creation = 0;
     const Sprite* SpriteRef = nullptr;  // null: untextured
     bool Solid = false;                 // the flash material: opaque pixels in the vertex colour
+    bool Static = false;                // from a static renderer: may be drawn as part of a batch
+    int BatchOrder = 0;                 // the sorting order of that batch
     uint32_t FirstVertex = 0;
     uint32_t VertexCount = 0;
     // Text: one line whose box has its bottom-left corner at TextOrigin.

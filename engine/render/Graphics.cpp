@@ -14,6 +14,7 @@ void Graphics::SetBackend(std::unique_ptr<RenderBackend> backend) {
     _backend = std::move(backend);
     _world.Clear();
     _screen.Clear();
+    _batches.Clear();
     _vignetteIntensity = 0;
     if (_backend) Screen::SetSize(_backend->Width(), _backend->Height());
     if (!_hooked) {
@@ -79,6 +80,7 @@ void Graphics::RenderFrame() {
 
     b.BeginFrame(view.Background);
     _world.Sort();
+    if (_batching) _batches.Apply(_world, StaticBatches::Cover(proj.WorldBounds()));
     std::vector<Vertex> screen;
     for (const DrawCommand& c : _world.Commands()) {
         auto verts = _world.VerticesOf(c);

@@ -8,6 +8,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/StaticBatches.h"
 #include "engine/render/ViewProjection.h"
 
 namespace eng {
@@ -53,8 +54,14 @@ public:
     static void RequestCapture() { _captureRequested = true; }
     static std::optional<PixelImage> TakeCapture();
 
-    // Draws of the last frame, for headless checks.
+    // Draw calls of the last frame (each command handed to the backend: a sprite, a tile, a batch of
+    // still parts, a line of text, the vignette), for checks and the --draw-stats log.
     static int LastFrameDrawCount() { return _lastDrawCount; }
+
+    // The still parts drawn a square at a time (on unless switched off, for comparisons).
+    static void SetStaticBatching(bool on) { _batching = on; }
+    static bool StaticBatching() { return _batching; }
+    static const StaticBatches& Batches() { return _batches; }
 
 private:
     static inline std::unique_ptr<RenderBackend> _backend;
@@ -66,6 +73,8 @@ private:
     static inline bool _captureRequested = false;
     static inline std::optional<PixelImage> _capture;
     static inline int _lastDrawCount = 0;
+    static inline bool _batching = true;
+    static inline StaticBatches _batches;
     static inline bool _hooked = false;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/TransformFeed.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/StaticBatches.h"
 #include "engine/render/Vignette.h"
 
 namespace eng {
@@ -48,12 +49,20 @@ void RenderSystem::OnDraw() {
     FileMoved();
     if (!Graphics::Collecting()) return;
     Rect visible = Graphics::CurrentProjection().WorldBounds();
+    // Static renderers draw for the whole squares around the view, so that what a square holds does
+    // not depend on where the view cuts it; the others for the view alone.
+    Rect cover = StaticBatches::Cover(visible);
     DrawList& list = Graphics::WorldList();
     auto collect = [&](Renderer& r) {
-        if (r.IsActiveAndEnabled()) r.CollectDraws(list, visible);
+        if (r.IsActiveAndEnabled()) r.CollectDraws(list, r.Static() ? cover : visible);
     };
     if (FastPaths::On()) {
-        _grid.ForEachNear(visible, collect);
+        _grid.ForEachNear(visible, [&](Renderer& r) {
+            if (!r.Static()) collect(r);
+        });
+        _grid.ForEachNear(cover, [&](Renderer& r) {
+            if (r.Static()) collect(r);
+        });
     } else {
         for (Renderer* r : std::vector<Renderer*>(_grid.Members())) collect(*r);
     }

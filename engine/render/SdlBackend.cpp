@@ -21,13 +21,22 @@ uint64_t NextBackendId() {
     return ++next;
 }
 
+void SoftwareFramebuffer() { SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT); }
+
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-SDL_Texture* MakeTexture(SDL_Renderer* r, int w, int h, const std::vector<uint32_t>& pixels) {
-    // 0xRRGGBBAA words are SDL's packed RGBA8888.
-    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, w, h);
+SDL_Texture* MakeTexture(SDL_Renderer* r, int w, int h, const std::vector<uint32_t>& pixels,
+                         Uint32 format = SDL_PIXELFORMAT_RGBA8888) {
+    SDL_Texture* t = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) return nullptr;
-    SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
+    if (format == SDL_PIXELFORMAT_RGBA8888) {
+        // 0xRRGGBBAA words are SDL's packed RGBA8888.
+        SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
+    } else {
+        std::vector<uint32_t> converted(pixels.size());
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA8888, pixels.data(), w * 4, format, converted.data(), w * 4);
+        SDL_UpdateTexture(t, nullptr, converted.data(), w * 4);
+    }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     return t;
@@ -88,14 +97,31 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
             return nullptr;
         }
         Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.VSync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        // SDL's software renderer draws into the window's surface, which SDL would otherwise hand to
+        // the window through an OpenGL texture each frame; without a graphics card (Xvfb, llvmpipe)
+        // that costs more than the drawing itself. The window system takes the pixels directly instead.
+        // SDL_FRAMEBUFFER_ACCELERATION in the environment still decides.
+        const char* renderDriver = std::getenv("SDL_RENDER_DRIVER");
+        if (renderDriver && SDL_strcasecmp(renderDriver, "software") == 0) SoftwareFramebuffer();
         b->_renderer = SDL_CreateRenderer(b->_window, -1, rflags);
-        if (!b->_renderer) b->_renderer = SDL_CreateRenderer(b->_window, -1, SDL_RENDERER_SOFTWARE);
+        if (!b->_renderer) {
+            SoftwareFramebuffer();
+            b->_renderer = SDL_CreateRenderer(b->_window, -1, SDL_RENDERER_SOFTWARE);
+        }
         if (!b->_renderer) {
             error = std::string("cannot make a renderer: ") + SDL_GetError();
             return nullptr;
         }
     }
     SDL_SetRenderDrawBlendMode(b->_renderer, SDL_BLENDMODE_BLEND);
+    // The software renderer draws into a surface: opaque pictures take its format.
+    SDL_RendererInfo info{};
+    b->_opaqueFormat = SDL_PIXELFORMAT_RGBA8888;
+    if (b->_surface) {
+        b->_opaqueFormat = b->_surface->format->format;
+    } else if (SDL_GetRendererInfo(b->_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        if (SDL_Surface* target = SDL_GetWindowSurface(b->_window)) b->_opaqueFormat = target->format->format;
+    }
 
     b->_fontPath = options.FontPath;
     if (b->_fontPath.empty()) {
@@ -173,16 +199,27 @@ SdlBackend::SpriteTextures* SdlBackend::TexturesFor(const Sprite& sprite) {
     auto t = std::make_shared<SpriteTextures>();
     t->Alive = _alive;
     t->Owner = _id;
-    t->Normal = MakeTexture(_renderer, sprite.Width, sprite.Height, sprite.Pixels);
-    std::vector<uint32_t> solid(sprite.Pixels.size());
-    for (size_t i = 0; i < solid.size(); ++i) solid[i] = 0xFFFFFF00u | (sprite.Pixels[i] & 0xFF);
-    t->Solid = MakeTexture(_renderer, sprite.Width, sprite.Height, solid);
+    // Nothing shows through a wholly opaque picture, so it is copied without blending, and in the
+    // drawing surface's own pixel format: the software renderer then copies it without converting.
+    t->Normal = MakeTexture(_renderer, sprite.Width, sprite.Height, sprite.Pixels,
+                            sprite.Opaque ? _opaqueFormat : static_cast<uint32_t>(SDL_PIXELFORMAT_RGBA8888));
     if (!t->Normal) {
         Log::Error("cannot upload sprite '" + sprite.Name + "': " + SDL_GetError());
         return nullptr;
     }
+    if (sprite.Opaque) SDL_SetTextureBlendMode(t->Normal, SDL_BLENDMODE_NONE);
     sprite.BackendTexture = t;
     return t.get();
+}
+
+SDL_Texture* SdlBackend::SolidTexture(SpriteTextures& t, const Sprite& sprite) {
+    // Made on the first flash: most sprites never flash.
+    if (!t.Solid) {
+        std::vector<uint32_t> solid(sprite.Pixels.size());
+        for (size_t i = 0; i < solid.size(); ++i) solid[i] = 0xFFFFFF00u | (sprite.Pixels[i] & 0xFF);
+        t.Solid = MakeTexture(_renderer, sprite.Width, sprite.Height, solid);
+    }
+    return t.Solid;
 }
 
 void SdlBackend::Draw(const DrawCommand& command, std::span<const Vertex> verts) {
@@ -199,10 +236,12 @@ void SdlBackend::Draw(const DrawCommand& command, std::span<const Vertex> verts)
     if (command.SpriteRef) {
         SpriteTextures* t = TexturesFor(*command.SpriteRef);
         if (!t) return;
-        texture = command.Solid && t->Solid ? t->Solid : t->Normal;
+        SDL_Texture* solid = command.Solid ? SolidTexture(*t, *command.SpriteRef) : nullptr;
+        texture = solid ? solid : t->Normal;
     }
     const float h = static_cast<float>(Height());
-    if (texture && DrawAsCopy(texture, verts, h)) return;
+    const bool opaque = command.SpriteRef && command.SpriteRef->Opaque && !command.Solid;
+    if (texture && DrawAsCopy(texture, verts, h, opaque)) return;
     static thread_local std::vector<SDL_Vertex> sv;
     sv.resize(verts.size());
     for (size_t i = 0; i < verts.size(); ++i) {
@@ -214,7 +253,7 @@ void SdlBackend::Draw(const DrawCommand& command, std::span<const Vertex> verts)
     SDL_RenderGeometry(_renderer, texture, sv.data(), static_cast<int>(sv.size()), nullptr, 0);
 }
 
-bool SdlBackend::DrawAsCopy(SDL_Texture* texture, std::span<const Vertex> v, float h) {
+bool SdlBackend::DrawAsCopy(SDL_Texture* texture, std::span<const Vertex> v, float h, bool opaque) {
     // A whole sprite on an upright rectangle (most sprites and tiles) is a plain copy. The software
     // renderer (screenshots without a display) maps such triangles a texel short, so this path also
     // keeps its pictures exact.
@@ -242,6 +281,12 @@ bool SdlBackend::DrawAsCopy(SDL_Texture* texture, std::span<const Vertex> v, flo
     SDL_SetTextureColorMod(texture, ToByte(bl.Tint.r), ToByte(bl.Tint.g), ToByte(bl.Tint.b));
     SDL_SetTextureAlphaMod(texture, ToByte(bl.Tint.a));
     SDL_FRect dst{left, h - top, right - left, top - bottom};
+    if (opaque && flip == 0) {
+        // The plain copy: the software renderer stretches it straight into the frame, clipped to it,
+        // where the turning copy would first scale the whole picture into a surface of its own.
+        SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
+        return true;
+    }
     SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);

@@ -59,8 +59,9 @@ private:
         long LastUsed = 0;
     };
     SpriteTextures* TexturesFor(const Sprite& sprite);
+    SDL_Texture* SolidTexture(SpriteTextures& textures, const Sprite& sprite);
     TTF_Font* FontAt(int pixelSize);
-    bool DrawAsCopy(SDL_Texture* texture, std::span<const Vertex> vertices, float height);
+    bool DrawAsCopy(SDL_Texture* texture, std::span<const Vertex> vertices, float height, bool opaque);
     void DrawText(const DrawCommand& command);
     void DrawVignette(float intensity, Color color);
     void EvictText();
@@ -69,6 +70,7 @@ private:
     SDL_Surface* _surface = nullptr;
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _vignette = nullptr;
+    uint32_t _opaqueFormat = 0;  // the pixel format of opaque pictures, chosen in Create
     bool _videoInit = false;
     const FontLibrary* _ttf = nullptr;  // loaded with the first window
     bool _ttfInit = false;

@@ -17,6 +17,8 @@ struct Sprite {
     std::vector<uint32_t> Pixels;  // 0xRRGGBBAA, Width * Height, row-major from the top row
     float PixelsPerUnit = 16;
     Vector2 Pivot{0.5f, 0.5f};
+    // Every pixel fully opaque (known for pictures the engine paints itself): drawn without blending.
+    bool Opaque = false;
     // Set by a drawing backend that has uploaded the pixels.
     mutable std::shared_ptr<void> BackendTexture;
 

@@ -56,7 +56,9 @@ void SpriteRenderer::CollectDraws(DrawList& list, const Rect& visible) const {
         Color f = FlashColor();
         tint = {f.r, f.g, f.b, f.a * _color.a};
     }
-    list.AddQuad(DrawKind::Sprite, SortingOrder(), CreationIndex(), _sprite, corners, uvs, tint, solid);
+    DrawCommand& c = list.AddQuad(DrawKind::Sprite, SortingOrder(), CreationIndex(), _sprite, corners, uvs, tint, solid);
+    c.Static = Static();
+    c.BatchOrder = BatchOrder();
 }
 
 }  // namespace eng

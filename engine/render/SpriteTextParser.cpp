@@ -1,11 +1,11 @@
 #include "engine/render/SpriteTextParser.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
-#include <map>
+#include <cmath>
 #include <optional>
-#include <sstream>
 
 namespace eng {
 
@@ -42,11 +42,13 @@ std::optional<uint32_t> ParseColor(std::string_view s) {
 }
 
 std::optional<float> ParseFloat(std::string_view s) {
-    // std::from_chars for floats is not everywhere yet; a stream reads the C locale's format.
-    std::istringstream in{std::string(s)};
-    in.imbue(std::locale::classic());
-    float f;
-    if (!(in >> f) || !in.eof()) return std::nullopt;
+    // The C locale's format, as a stream would read it: an optional sign, digits, a point, an
+    // exponent; no words such as "inf" or "nan".
+    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
+    if (s.empty() || s[0] == '+') return std::nullopt;
+    float f = 0;
+    auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), f);
+    if (error != std::errc{} || end != s.data() + s.size() || !std::isfinite(f)) return std::nullopt;
     return f;
 }
 
@@ -73,8 +75,7 @@ struct SpriteBlock {
     Vector2 pivot{0.5f, 0.5f};
     struct Frame {
         int line;
-        std::vector<std::string> rows;
-        std::vector<int> rowLines;
+        std::vector<std::string_view> rows;  // into the text, which outlives the parse
     };
     std::vector<Frame> frames;
 };
@@ -83,10 +84,22 @@ struct SpriteBlock {
     throw SpriteFormatError(file, line, problem);
 }
 
+// A table by byte rather than a map: every pixel of every sheet is looked up here at start.
+struct Palette {
+    std::array<uint32_t, 256> Colors{};
+    std::array<bool, 256> Defined{};
+    bool contains(char c) const { return Defined[static_cast<unsigned char>(c)]; }
+    uint32_t at(char c) const { return Colors[static_cast<unsigned char>(c)]; }
+    void Set(char c, uint32_t color) {
+        Colors[static_cast<unsigned char>(c)] = color;
+        Defined[static_cast<unsigned char>(c)] = true;
+    }
+};
+
 }  // namespace
 
 std::vector<Sprite> SpriteTextParser::Parse(std::string_view text, const std::string& file) {
-    std::map<char, uint32_t> palette;
+    Palette palette;
     std::vector<SpriteBlock> blocks;
     enum class Mode { Top, Palette, Grid } mode = Mode::Top;
     int lineNo = 0;
@@ -122,7 +135,7 @@ std::vector<Sprite> SpriteTextParser::Parse(std::string_view text, const std::st
         } else if (k == "frame") {
             if (tok.size() != 1) fail("'frame' takes nothing after it");
             if (blocks.empty()) fail("'frame' before any 'sprite'");
-            blocks.back().frames.push_back({lineNo, {}, {}});
+            blocks.back().frames.push_back({lineNo, {}});
             mode = Mode::Grid;
         } else {
             fail("unknown keyword '" + std::string(k) + "' (expected palette, sprite, ppu, pivot or frame)");
@@ -152,8 +165,7 @@ std::vector<Sprite> SpriteTextParser::Parse(std::string_view text, const std::st
             if (!frame.rows.empty() && line.size() != frame.rows[0].size())
                 fail("row is " + std::to_string(line.size()) + " pixels wide, the frame's first row is " +
                      std::to_string(frame.rows[0].size()));
-            frame.rows.emplace_back(line);
-            frame.rowLines.push_back(lineNo);
+            frame.rows.push_back(line);
             continue;
         }
         if (line.empty() || line.starts_with("//")) continue;
@@ -165,7 +177,7 @@ std::vector<Sprite> SpriteTextParser::Parse(std::string_view text, const std::st
                 auto color = ParseColor(tok[1]);
                 if (!color) fail("bad colour '" + std::string(tok[1]) + "' for " + Describe(key) + " (use #RRGGBB, #RRGGBBAA or transparent)");
                 if (palette.contains(key)) fail("palette character " + Describe(key) + " is defined twice");
-                palette[key] = *color;
+                palette.Set(key, *color);
                 continue;
             }
         }
@@ -196,9 +208,10 @@ std::vector<Sprite> SpriteTextParser::Parse(std::string_view text, const std::st
             s.Height = height;
             s.PixelsPerUnit = b.ppu;
             s.Pivot = b.pivot;
-            s.Pixels.reserve(static_cast<size_t>(width) * height);
-            for (auto& row : fr.rows)
-                for (char c : row) s.Pixels.push_back(palette.at(c));
+            s.Pixels.resize(static_cast<size_t>(width) * height);
+            uint32_t* pixel = s.Pixels.data();
+            for (std::string_view row : fr.rows)
+                for (char c : row) *pixel++ = palette.at(c);
             out.push_back(std::move(s));
         }
     }

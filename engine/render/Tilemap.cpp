@@ -117,7 +117,9 @@ void Tilemap::CollectDraws(DrawList& list, const Rect& visible) const {
             Vector2 corners[4] = {m.Apply({left, bottom}), m.Apply({left + size.x, bottom}),
                                   m.Apply({left + size.x, bottom + size.y}), m.Apply({left, bottom + size.y})};
             Color t{_color.r * c.Tint.r, _color.g * c.Tint.g, _color.b * c.Tint.b, _color.a * c.Tint.a};
-            list.AddQuad(DrawKind::Tile, SortingOrder(), CreationIndex(), c.SpriteRef, corners, uvs, t);
+            DrawCommand& d = list.AddQuad(DrawKind::Tile, SortingOrder(), CreationIndex(), c.SpriteRef, corners, uvs, t);
+            d.Static = Static();
+            d.BatchOrder = BatchOrder();
         }
     }
 }

@@ -48,7 +48,7 @@ GameObject* FindHandler(GameObject* start, std::vector<std::pair<Component*, H*>
     for (GameObject* o = start; o;) {
         bool found = false;
         for (Component* c : o->GetComponents<Component>()) {
-            auto* h = dynamic_cast<H*>(c);
+            auto* h = ComponentCast<H>(c);
             if (!h || !c->IsActiveAndEnabled()) continue;
             found = true;
             if (out) out->emplace_back(c, h);

@@ -9,8 +9,7 @@ void EffectsPool::Start() {
     _pool.clear();
     for (int i = 0; i < _objectsToSpawn; ++i) {
         // A plain copy keeps the template's own placement.
-        eng::GameObject& copy = GetScene().Instantiate(_pooledObject);
-        copy.SetActive(false);
+        eng::GameObject& copy = GetScene().InstantiateInactive(_pooledObject, nullptr);
         _pool.push_back(&copy);
     }
 }

@@ -21,6 +21,8 @@ FloorFill::FloorFill(Settings settings)
     : _floorTileMap(settings.FloorTileMap), _decorationTilePlaceChance(settings.DecorationTilePlaceChance) {}
 
 void FloorFill::Fill(int width, int height, const LevelPalette& palette) {
+    // The floor never moves: it is drawn a square of tiles at a time.
+    if (auto* map = _floorTileMap.Get()) map->SetStatic(true);
     const auto mainTiles = Resolve(palette._mainFloorTiles);
     auto decorationTiles = Resolve(palette._decorationFloorTiles);
     if (decorationTiles.empty() && _decorationTilePlaceChance > 0) {

@@ -48,11 +48,14 @@ void RegisterExplosive(const char* name, const char* sprite) {
 
 void BuildStone(eng::GameObject& root) {
     root.SetLayer(eng::LayerMask::NameToLayer("Walls"));
-    root.AddComponent<eng::SpriteRenderer>(nullptr, LevelTemplates::StoneOrder);
+    // Walls stand still until mined: painted with the floor, their shadows and crystals into one
+    // picture a square of the cave at a time.
+    root.AddComponent<eng::SpriteRenderer>(nullptr, LevelTemplates::StoneOrder).SetStatic(true, LevelTemplates::FloorOrder);
     root.AddComponent<eng::BoxCollider2D>(eng::Vector2{1, 1});
     Stone::Settings settings;
     settings.ShadowOrder = LevelTemplates::ShadowOrder;
     settings.CrystalOrder = LevelTemplates::CrystalOrder;
+    settings.BatchOrder = LevelTemplates::FloorOrder;
     // The shadow and crystal children and the crystal's loot dropper come when the stone needs them.
     root.AddComponent<Stone>(settings, Stone::Links{});
 }

@@ -63,6 +63,7 @@ eng::SpriteRenderer& Stone::Shadow() {
         child.SetActive(false);
         _shadow = &child.AddComponent<eng::SpriteRenderer>(nullptr, _settings.ShadowOrder);
         _shadow->SetColor(_settings.ShadowColor);
+        _shadow->SetStatic(true, _settings.BatchOrder);
     }
     return *_shadow;
 }
@@ -71,7 +72,7 @@ SpritesRandomizer& Stone::Crystal() {
     if (!_crystallSprite) {
         eng::GameObject& child = GetGameObject().CreateChild("Crystal");
         child.SetActive(false);
-        child.AddComponent<eng::SpriteRenderer>(nullptr, _settings.CrystalOrder);
+        child.AddComponent<eng::SpriteRenderer>(nullptr, _settings.CrystalOrder).SetStatic(true, _settings.BatchOrder);
         _crystallSprite = &child.AddComponent<SpritesRandomizer>();
         // What the crystal is worth when the stone breaks.
         if (!GetComponent<LootDropper>()) GetGameObject().AddComponent<LootDropper>(LootType::Credits);

@@ -37,6 +37,8 @@ public:
         eng::Color ShadowColor{0, 0, 0, 0.35f};
         int ShadowOrder = -50;
         int CrystalOrder = 1;
+        // The still picture the shadow and crystal are painted into (the floor's).
+        int BatchOrder = -100;
     };
     // Children built with the stone; when absent the stone makes them the first time it needs them,
     // so that the many stones deep in the rock stay one object each.

@@ -13,14 +13,13 @@ void LootPool::OnDestroy() { ReleasePooled(_pool); }
 void LootPool::Start() {
     _pool.clear();
     for (int i = 0; i < _objectsToSpawn; ++i) {
-        eng::GameObject& copy = GetScene().Instantiate(_pooledObject);
+        eng::GameObject& copy = GetScene().InstantiateInactive(_pooledObject, nullptr);
         auto* item = copy.GetComponent<LootItem>();
         if (!item) {
             eng::Log::Error("loot template \"" + _pooledObject.Name + "\" has no LootItem");
             GetScene().Destroy(copy);
             break;
         }
-        copy.SetActive(false);
         _pool.push_back(item);
     }
     _handedOutAt.assign(_pool.size(), 0);

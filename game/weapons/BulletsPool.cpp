@@ -19,7 +19,8 @@ void BulletsPool::Start() {
         return;
     }
     for (int i = 0; i < _objectsToSpawn; ++i) {
-        eng::GameObject& copy = _diContainer->Instantiate(_pooledObject, eng::Vector2{}, eng::Vector3{}, nullptr);
+        // Made switched off: a bullet's body and collider are built when it is first fired.
+        eng::GameObject& copy = _diContainer->InstantiateInactive(_pooledObject, eng::Vector2{}, eng::Vector3{}, nullptr);
         auto* bullet = copy.GetComponent<Bullet>();
         if (!bullet) {
             eng::Log::Error("bullet template \"" + _pooledObject.Name + "\" has no Bullet");
@@ -27,7 +28,6 @@ void BulletsPool::Start() {
             return;
         }
         bullet->SetHitEffects(_hitEffects.Get());
-        copy.SetActive(false);
         _pool.push_back(bullet);
     }
 }

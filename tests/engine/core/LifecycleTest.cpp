@@ -105,6 +105,39 @@ TEST_F(Lifecycle, ContainerInstantiateBuildsAwakesInjectsEnablesAndReturnsWithSt
     EXPECT_EQ(off.GetComponent<InjectedProbe>()->Injected, &service);
 }
 
+TEST_F(Lifecycle, AnInactiveCopyAwakesAndIsInjectedButEnablesAndStartsOnlyWhenFirstSwitchedOn) {
+    // What the pools fill themselves with: their objects' bodies and colliders wait until first used.
+    Service service;
+    Scene& scene = Load(1, [&](Scene& s) { s.CreateObject("Installers").AddComponent<ServiceInstaller>(service); });
+    Prefab prefab{"Pooled", [](GameObject& root) {
+                      root.AddComponent<InjectedProbe>("Root");
+                      root.CreateChild("Child").AddComponent<InjectedProbe>("Child");
+                  }};
+    Trace().clear();
+    GameObject& made = scene.GetContainer().InstantiateInactive(prefab, Vector2{2, 5});
+    Frames(2, 0.01f);
+    EXPECT_EQ(Trace(), (Lines{"Root.Awake", "Child.Awake", "Root.Construct", "Child.Construct"}));
+    EXPECT_FALSE(made.ActiveSelf());
+    EXPECT_EQ(made.GetTransform().Position(), (Vector2{2, 5}));
+
+    Trace().clear();
+    made.SetActive(true);
+    Note("switched on");
+    Frames(1, 0.01f);
+    EXPECT_EQ(TraceOf("Root"), (Lines{"Root.OnEnable", "Root.Start", "Root.Update", "Root.LateUpdate"}));
+    EXPECT_EQ(TraceOf("Child").front(), "Child.OnEnable");
+    EXPECT_EQ(Trace()[2], "switched on");
+    EXPECT_TRUE(made.GetComponent<InjectedProbe>()->HadServiceOnEnable);
+
+    // A plain copy, not injected, behaves the same.
+    Prefab plainPrefab{"Plain", [](GameObject& root) { root.AddComponent<InjectedProbe>("Plain"); }};
+    Trace().clear();
+    GameObject& plain = scene.InstantiateInactive(plainPrefab, nullptr);
+    Frames(1, 0.01f);
+    EXPECT_EQ(TraceOf("Plain"), (Lines{"Plain.Awake"}));
+    EXPECT_EQ(plain.GetComponent<InjectedProbe>()->Injected, nullptr);
+}
+
 TEST_F(Lifecycle, ComponentsAddedWhileTheSceneAwakesTakePartInTheBuild) {
     Service service;
     InjectedProbe* late = nullptr;
