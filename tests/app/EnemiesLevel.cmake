@@ -56,7 +56,7 @@ if(gun_kills LESS 1)
 endif()
 message(STATUS "walking into the enemies with the pistol: ${gun_kills} killed")
 
-# The README's bite: with the pistol, seed 2's walk up meets snow dogs that bite.
+# The bite of docs/running.md: with the pistol, seed 2's walk up meets snow dogs that bite.
 run_cavebound(--headless --scene 8 --seed 2 --frames 2400 --input "0,1,6" --data-dir "${WORK}")
 string(FIND "${out}" "snow dog bites" bitten)
 if(bitten EQUAL -1)

@@ -1,4 +1,4 @@
-# Runs the program headless the way the README does: in an empty data folder it reaches the tutorial,
+# Runs the program headless the way docs/running.md does: in an empty data folder it reaches the tutorial,
 # and once "TutorialDone" = 1 is stored it goes to the hub.
 include("${CMAKE_CURRENT_LIST_DIR}/RunCavebound.cmake")
 

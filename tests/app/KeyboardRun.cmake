@@ -1,5 +1,5 @@
 # A run started from the keyboard alone, headless, as scripts/keyboard-run plays it in a window: from a
-# fresh data folder the movement keys play the tutorial (the README's walk, held key by key) into the
+# fresh data folder the movement keys play the tutorial (the walk of docs/running.md, held key by key) into the
 # hub; the next start (seed 57) goes straight to the hub, where the miner is chosen and walked into a
 # run by keys; in the first cave (one of the few with only a main room, so its exit shows at once) E
 # takes the chest's weapon, E again the exit;

@@ -16,7 +16,7 @@ foreach(scene 2 4 5 10)
   endif()
 endforeach()
 
-# The README's walk into a room of snow enemies, whose pistol kills change the count; paused from
+# The walk of docs/running.md into a room of snow enemies, whose pistol kills change the count; paused from
 # 7 s of the run, in the middle of the fight, to 12 s, then on to 20 s. Escape pauses as P does.
 run_cavebound(--headless --scene 8 --seed 15 --frames 1200 --data-dir "${WORK}/fight" --input "-0.85,0.5,6\;0,0,30"
               --keys "Escape,7\;P,12")

@@ -1,5 +1,5 @@
 # The way into a run, headless: a first start plays the tutorial by the movement input alone (the
-# README's walk: onto the pickaxe, beside each crystal, waiting for the slimes, along the walls onto the
+# walk of docs/running.md: onto the pickaxe, beside each crystal, waiting for the slimes, along the walls onto the
 # way out), stores "TutorialDone" and arrives at the hub, and the next start goes straight to the hub;
 # the map of levels plays its level 3 s after it opens; a boss level holds its boss.
 include("${CMAKE_CURRENT_LIST_DIR}/RunCavebound.cmake")

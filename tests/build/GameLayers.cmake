@@ -1,7 +1,16 @@
 # The order-of-layers check of the game: silent on the real game, and on a small game folder it fails
 # naming just the includes that run up its order (a listed one too, when a header makes it), the folder
-# the order leaves out and the exception that no longer happens.
+# the order leaves out and the exception that no longer happens; the architecture page writes the order.
 set(check "${SOURCE}/cmake/CheckGameLayers.cmake")
+
+# The architecture page writes the same order as the check reads.
+include("${SOURCE}/cmake/GameLayers.cmake")
+string(REPLACE ";" " < " order "${GAME_LAYERS}")
+file(READ "${SOURCE}/docs/architecture.md" page)
+string(FIND "${page}" "\n${order}\n" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "docs/architecture.md does not write the order of layers as the check reads it:\n${order}")
+endif()
 
 execute_process(COMMAND ${CMAKE_COMMAND} -DGAME_DIR=${SOURCE}/game -DROOT=${SOURCE}
                         -DLAYERS_FILE=${SOURCE}/cmake/GameLayers.cmake -P "${check}"

@@ -64,7 +64,7 @@ TEST_F(CompanionsPictureTest, AFightWithTheDynamiteAndTheRingsIsDrawn) {
         runData.ActiveBonuses.push_back(&Assets::Get<game::Bonus>(std::string("skills/bonuses/") + skill));
     Random::InitState(12);
     SceneManager::Instance().LoadSceneNow(SnowScene);
-    // The walk the README's ability example makes, then a tap on the ability button.
+    // The walk the ability example of docs/running.md makes, then a tap on the ability button.
     Input::PlayScript({{1.2f, -0.85f, 0.5f}, {0.3f, -0.5f, 0.3f, AbilityButtonPoint}, {2, 0, 0}});
     RunFrames(90, 1.0f / 60);
     auto infos = log.Infos();

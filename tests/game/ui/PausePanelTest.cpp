@@ -130,7 +130,7 @@ TEST_F(PausePanelTest, AnOpenPanelStopsTimeAndTheKeysOrResumeStartItAgain) {
     }
 }
 
-// The fight of the README's snow cave: the miner walks into a room and his pistol fires. While
+// The fight of the snow cave of docs/running.md: the miner walks into a room and his pistol fires. While
 // paused nothing moves or is hurt; after the resume the fight goes on. Seed 15's cave has enemies
 // six seconds' walk up and left of the start.
 TEST_F(PausePanelTest, APauseInTheMiddleOfAFightStopsEverythingAndTheFightGoesOnAfter) {
