@@ -20,6 +20,8 @@ set y2range [0:*]
 set y2tics
 set y2label "seconds"
 plot dir.'/plot.dat' using 1:5 with linespoints lw 2 pt 5 title "hits taken", \
+     '' using 1:7 with linespoints lw 2 pt 13 title "hit points lost", \
+     '' using 1:8 with histeps lw 3 title "hit points lost, quarter's mean", \
      '' using 1:6 with impulses lw 6 title "deaths", \
      '' using 1:4 axes x1y2 with linespoints lw 2 pt 9 dt 2 title "seconds to clear"
 unset multiplot

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ public:
 
     bool HasPlayer() const { return _hasPlayer; }
     eng::Vector2 PlayerPosition() const { return _player; }
+    // Which way the miner's figure faces: the way the dynamite flies.
+    bool FacingLeft() const { return _facingLeft; }
+    // The ability's button is shown full and lit: a tap casts it.
+    bool AbilityReady() const { return _abilityReady; }
     // The world rectangle the screen shows.
     eng::Rect View() const { return _view; }
     bool OnScreen(eng::Vector2 p, float margin = 0) const;
@@ -84,9 +89,25 @@ public:
     std::optional<std::string> TextOf(const std::string& object) const;
 
 private:
+    // The objects worth a look: those that hold anything the eyes read. A cave is mostly stone, and
+    // going through all of it on every look cost more than the game's own frame; the list is made
+    // again when objects come or go, and every second all the same.
+    void Rescan();
+    template <class T>
+    std::vector<T*> Watched() const;
+    template <class T>
+    T* WatchedOne() const;
+    eng::GameObject* Named(const std::string& name) const;
+
     eng::Scene* _scene;
+    std::vector<eng::Ref<eng::GameObject>> _watched;
+    mutable std::map<std::string, eng::Ref<eng::GameObject>> _named;
+    size_t _objectCount = 0;
+    float _sinceRescan = 0;
     bool _hasPlayer = false;
     eng::Vector2 _player{};
+    bool _facingLeft = false;
+    bool _abilityReady = false;
     eng::Rect _view{};
     std::vector<SeenEnemy> _enemies;
     std::vector<SeenBullet> _bullets;

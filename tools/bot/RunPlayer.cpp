@@ -25,6 +25,19 @@ constexpr float PlayerSpeed = 2;   // the miner's walk, units a second
 constexpr float DecideEvery = 2;   // frames between two looks at the screen
 constexpr float InteractReach = 1.1f;
 
+// The dynamite's flight as a player learns it: from the hand at chest height, straight the way the
+// figure faces, 2 units a second for at most 3 s, until it meets a wall or a body; its fire then
+// burns what stands within 1.1 of it, and spares the thrower.
+constexpr eng::Vector2 ThrowHand{0.25f, 0.4f};
+constexpr float ThrowReach = 6;
+constexpr float DynamiteSize = 0.12f;
+constexpr float WallClearance = DynamiteSize + 0.08f;
+constexpr float FireReach = 1.1f + 0.3f;  // the fire's circle and an enemy's body
+// Closer than this the fire would burn round the player's own feet: a wasted throw.
+constexpr float OwnFeet = 1.8f;
+constexpr float EnemyBody = 0.3f, BossBody = 0.6f;
+constexpr eng::Vector2 EnemyMiddle{0, 0.25f}, BossMiddle{0, 0};
+
 // The cards a careful player takes first: more hit points, help in the fight, then the rest.
 const std::vector<std::string> CardPreference{
     "Energy Drink", "Injection", "Guard Droid", "Shield Ring", "Vampire's Hood", "Big Boss Blindfold",
@@ -73,10 +86,15 @@ struct RunPlayer::Memory {
     std::optional<eng::Vector2> CurrentGoal;
     eng::Vector2 StillFrom{};
     float StillTime = 0;
+    eng::Vector2 PatchFrom{};
+    float PatchTime = 0;
+    float AtGoalTime = 0;
     eng::Vector2 Jiggle{};
     float JiggleTime = 0;
     // Enemies last seen where, and when; walked to when none is on screen.
     std::deque<std::pair<eng::Vector2, float>> EnemySightings;
+    // Hearts seen on the floor and left there, to come back to when hurt.
+    std::vector<eng::Vector2> Hearts;
     std::map<const void*, int> Tries;  // taps spent on one thing to take or buy
     const void* Wanted = nullptr;      // the thing the goal is (a weapon, a stand), for the taps
     bool WantsInteract = false;
@@ -164,6 +182,7 @@ void RunPlayer::EnterScene(eng::Scene& scene) {
     m.PilotGoal.reset();
     m.CurrentGoal.reset();
     m.EnemySightings.clear();
+    m.Hearts.clear();
     m.Tries.clear();
     m.PanelShownFor = -1;
     m.CardTapped = false;
@@ -171,6 +190,7 @@ void RunPlayer::EnterScene(eng::Scene& scene) {
     m.StuckCount = 0;
     m.DigTime = 0;
     m.StillTime = 0;
+    m.PatchTime = 0;
     m.JiggleTime = 0;
     Trace("scene " + std::to_string(m.SceneIndex));
     if (m.SceneIndex == game::BuildIndex::LevelMap) ++m.MapVisits;
@@ -199,6 +219,7 @@ void RunPlayer::LeaveLevel(const std::string& result) {
           std::to_string(int(m.SceneTime)) + " s, hits " + std::to_string(m.Level.HitsTaken));
     _record.Levels.push_back(m.Level);
     if (result != "cleared") _record.End = result;
+    else if (_settings.LevelLimit > 0 && int(_record.Levels.size()) >= _settings.LevelLimit) _record.End = "levels";
 }
 
 void RunPlayer::TapAt(eng::Vector2 pixel) {
@@ -414,10 +435,23 @@ std::optional<eng::Vector2> RunPlayer::ChooseGoal(float& standOff) {
     if (auto* crystal = nearest(eyes.Crystals(), [](const auto&) { return true; }))
         return crystal->Position + eng::Vector2{-0.75f, -0.3f};
 
-    // Hurt: a heart in sight first.
-    if (hp && hp->Now < hp->Max)
+    // Hurt: a heart in sight first; low, one seen before too, backing off from the fight to it.
+    const bool hurt = hp && hp->Now < hp->Max;
+    if (hurt)
         if (auto* heart = nearest(eyes.Pickups(), [](const auto& p) { return p.Kind == BotEyes::PickupKind::Heal; }))
             if (low || eyes.Enemies().empty()) return heart->Position;
+    auto rememberedHeart = [&]() -> std::optional<eng::Vector2> {
+        std::optional<eng::Vector2> best;
+        for (eng::Vector2 heart : m.Hearts)
+            if (std::none_of(m.GaveUp.begin(), m.GaveUp.end(), [&](eng::Vector2 g) { return Distance(g, heart) < 0.5f; }))
+                if (!best || Distance(me, heart) < Distance(me, *best)) best = heart;
+        return best;
+    };
+    if (hurt && (low || eyes.Enemies().empty()))
+        if (auto heart = rememberedHeart()) {
+            if (low && !eyes.Enemies().empty()) Trace("backing off to a heart");
+            return heart;
+        }
 
     if (auto* enemy = nearest(eyes.Enemies(), [](const auto&) { return true; })) {
         standOff = enemy->Ranged ? 4.3f : 3.6f;
@@ -561,7 +595,7 @@ void RunPlayer::Decide() {
     eyes.Look(step);
     if (auto hp = eyes.Hp()) {
         if (m.LastHp < 0) m.Level.HpAtStart = hp->Now;
-        if (m.LastHp >= 0 && hp->Now < m.LastHp) ++m.Level.HitsTaken;
+        if (m.LastHp >= 0 && hp->Now < m.LastHp) ++m.Level.HitsTaken, m.Level.HpLost += m.LastHp - hp->Now;
         m.LastHp = hp->Now;
         m.Level.HpAtEnd = hp->Now;
         m.Level.MaxHp = hp->Max;
@@ -578,6 +612,7 @@ void RunPlayer::Decide() {
     }
     if (!m.Pilot) m.Pilot = std::make_unique<testsupport::Pilot>(*m.Scene);
     MarkSeen();
+    RememberHearts();
     // Enemies are remembered where they were last seen, until that spot is on screen without them.
     std::erase_if(m.EnemySightings, [&](const auto& seen) {
         const eng::Rect v = eyes.View();
@@ -608,14 +643,29 @@ void RunPlayer::Decide() {
         if (standOff > 0) {
             if (!ammo) standOff = 0.9f;  // the pickaxe in hand: up close
             const int shown = ammo ? ammo->Now : -1;
-            if (shown != m.LastAmmo || d > standOff) m.NoShotTime = 0;
+            // A little beyond the reach counts too: a player nudged to and fro across its edge waits there.
+            if (shown != m.LastAmmo || d > standOff + 0.5f) m.NoShotTime = 0;
             else m.NoShotTime += step;
             m.LastAmmo = shown;
             if (m.NoShotTime > 1.5f) standOff = std::max(1.3f, standOff - (m.NoShotTime - 1.5f));
         }
         const bool inReach = standOff > 0 && d <= standOff && ClearSight(me, *goal);
         heading = inReach ? eng::Vector2{} : m.Pilot->Heading();
-        if (standOff <= 0 && d < 0.35f) heading = {};
+        if (inReach && !LowHp())
+            if (auto row = ThrowRow()) heading = *row;
+        if (standOff <= 0 && d < 0.35f) {
+            heading = {};
+            // Still there after a second: a pickup is taken on stepping onto it, so one lying under
+            // the player since before it was wanted (a heart before a hit) needs a step off and back.
+            if ((m.AtGoalTime += step) > 1 && !m.WantsInteract && m.JiggleTime <= 0) {
+                m.AtGoalTime = 0;
+                const float away = Distance(me, *goal);
+                m.Jiggle = away > 0.05f ? (me - *goal) / away : eng::Vector2{1, 0};
+                m.JiggleTime = 0.5f;
+            }
+        } else {
+            m.AtGoalTime = 0;
+        }
         if (m.WantsInteract && d < InteractReach && eyes.ButtonAt("InteractButton") && m.SinceTap > 0.6f) {
             if (m.Wanted) ++m.Tries[m.Wanted];
             TapButton("InteractButton");
@@ -633,8 +683,10 @@ void RunPlayer::Decide() {
     }
 
     // Stuck against something: first the pickaxe, to dig through what stands in the way; next time a
-    // step aside, and the goal given up.
-    if (heading.Magnitude() > 0.1f && m.JiggleTime <= 0 && m.DigTime <= 0) {
+    // step aside, and the goal given up. The stick held last time counts too: a dodge can press the
+    // player into a stone while the plan is to stand.
+    const eng::Vector2 pushing = heading.Magnitude() > 0.1f ? heading : m.Stick;
+    if (pushing.Magnitude() > 0.1f && m.JiggleTime <= 0 && m.DigTime <= 0) {
         if (Distance(me, m.StillFrom) > 0.4f) {
             m.StillFrom = me;
             m.StillTime = 0;
@@ -642,7 +694,7 @@ void RunPlayer::Decide() {
             m.StillTime = 0;
             if (m.StuckCount++ % 2 == 0) {
                 Trace("digging");
-                m.DigDirection = heading.Normalized();
+                m.DigDirection = pushing.Normalized();
                 m.DigTime = 3.5f;
                 m.SinceKey = 10;
                 PressKey(0);
@@ -659,6 +711,21 @@ void RunPlayer::Decide() {
         m.StillFrom = me;
         m.StillTime = 0;
     }
+    // Going to and fro in one small patch while on the way somewhere (dodging a turret's shots over
+    // and over, two goals taking turns): the goal is given up as if the way were blocked.
+    if (heading.Magnitude() > 0.1f && m.DigTime <= 0) {
+        if (Distance(me, m.PatchFrom) > 1.5f) {
+            m.PatchFrom = me;
+            m.PatchTime = 0;
+        } else if ((m.PatchTime += step) > 15) {
+            m.PatchTime = 0;
+            if (goal) m.GaveUp.push_back(*goal), Trace("gave up: no headway toward " + std::to_string(goal->x) + "," + std::to_string(goal->y));
+            m.PilotGoal.reset();
+        }
+    } else {
+        m.PatchFrom = me;
+        m.PatchTime = 0;
+    }
     if (m.DigTime > 0) {
         m.DigTime -= step;
         if (m.DigTime <= 0) {
@@ -674,6 +741,10 @@ void RunPlayer::Decide() {
         m.JiggleTime -= step;
         heading = m.Jiggle;
     }
+    if (ThrowPays() && TapButton("AbilityButton")) {
+        ++m.Level.Throws;
+        Trace("dynamite thrown from (" + std::to_string(me.x) + ", " + std::to_string(me.y) + ") " + (eyes.FacingLeft() ? "left" : "right"));
+    }
     m.Stick = Steer(heading);
     eng::Input::SetGamepadStick(m.Stick);
     if (m.Frame % 1800 == 0 && _settings.Trace) {
@@ -683,6 +754,72 @@ void RunPlayer::Decide() {
               " enemies left " + (left ? std::to_string(left->Now) : std::string("?")) + ", on screen " +
               std::to_string(eyes.Enemies().size()) + ", exit " + (eyes.Exit() ? "shown" : "hidden"));
     }
+}
+
+// Whether the dynamite thrown now would go off among enemies: its flight is followed the way the
+// figure faces until a wall or a body stops it, and the throw pays when its fire then catches two
+// enemies or more (one is enough when low), never when it would burst at the player's own feet. A
+// boss only stops it: the fire does nothing to a boss, but burns the helpers round it.
+bool RunPlayer::ThrowPays() const {
+    const BotEyes& eyes = *_memory->Eyes;
+    if (!eyes.AbilityReady() || eyes.Enemies().empty()) return false;
+    const float side = eyes.FacingLeft() ? -1.0f : 1.0f;
+    const eng::Vector2 me = eyes.PlayerPosition();
+    const eng::Vector2 from{me.x + side * ThrowHand.x, me.y + ThrowHand.y};
+    auto middle = [](const BotEyes::SeenEnemy& e) { return e.Position + (e.Boss ? BossMiddle : EnemyMiddle); };
+    std::optional<eng::Vector2> burst;
+    bool onBody = false;
+    for (float x = 0; x <= ThrowReach && !burst; x += 0.1f) {
+        const eng::Vector2 at{from.x + side * x, from.y};
+        // The stick touches a stone before its middle would: the corners round it are tried too,
+        // with room to spare, as a stone's edge is met a little sooner than it looks.
+        for (eng::Vector2 corner : {eng::Vector2{1, 1}, {1, -1}, {-1, 1}, {-1, -1}})
+            if (!Walkable(at + corner * WallClearance)) burst = at;
+        for (const auto& enemy : eyes.Enemies())
+            if (Distance(at, middle(enemy)) < (enemy.Boss ? BossBody : EnemyBody) + DynamiteSize) burst = at, onBody = true;
+    }
+    if (!burst) burst = eng::Vector2{from.x + side * ThrowReach, from.y};
+    if (Distance(*burst, me) < OwnFeet) return false;
+    int caught = 0;
+    for (const auto& enemy : eyes.Enemies())
+        if (!enemy.Boss && Distance(*burst, middle(enemy)) <= FireReach) ++caught;
+    return caught >= 2 || (caught >= 1 && onBody && LowHp());
+}
+
+// With the dynamite ready and a group standing off to one side, a step up or down puts the group
+// in the throw's row: the way to go, or nothing when the group is in the row already or too far.
+std::optional<eng::Vector2> RunPlayer::ThrowRow() const {
+    const BotEyes& eyes = *_memory->Eyes;
+    if (!eyes.AbilityReady()) return std::nullopt;
+    const eng::Vector2 me = eyes.PlayerPosition();
+    const auto& enemies = eyes.Enemies();
+    std::optional<eng::Vector2> group;
+    int biggest = 1;
+    for (const auto& one : enemies) {
+        if (one.Boss) continue;
+        eng::Vector2 sum{};
+        int count = 0;
+        for (const auto& other : enemies)
+            if (!other.Boss && Distance(one.Position, other.Position) <= FireReach) sum = sum + other.Position, ++count;
+        if (count > biggest) biggest = count, group = sum / float(count);
+    }
+    if (!group) return std::nullopt;
+    const float across = std::abs(group->x - me.x);
+    const float rise = (group->y + EnemyMiddle.y) - (me.y + ThrowHand.y);
+    if (across < OwnFeet + 0.4f || across > ThrowReach - 0.5f || std::abs(rise) < 0.2f || std::abs(rise) > 2) return std::nullopt;
+    return eng::Vector2{0, rise > 0 ? 1.0f : -1.0f};
+}
+
+// Hearts are remembered where they lay, until that spot is on screen without one.
+void RunPlayer::RememberHearts() {
+    Memory& m = *_memory;
+    const BotEyes& eyes = *m.Eyes;
+    const eng::Rect v = eyes.View();
+    std::erase_if(m.Hearts, [&](eng::Vector2 at) {
+        return at.x > v.x + 1 && at.x < v.x + v.width - 1 && at.y > v.y + 1 && at.y < v.y + v.height - 1;
+    });
+    for (const auto& pickup : eyes.Pickups())
+        if (pickup.Kind == BotEyes::PickupKind::Heal) m.Hearts.push_back(pickup.Position);
 }
 
 }  // namespace bot

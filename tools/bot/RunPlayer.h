@@ -24,8 +24,10 @@ namespace bot {
 // shows (BotEyes) and through the input alone (the stick, taps, the number keys): it plays the
 // tutorial (the pickaxe, the crystals, the slimes, the way out), chooses the miner in the hub, walks
 // the caves along the path grid toward the enemies it sees, shoots by standing within its gun's reach
-// (the gun fires by itself), keeps away from clubs, slimes and bullets, takes pickups, weapons and
-// chests, picks a card, buys in shops, and takes every exit on to the final scene. Each scene kind has its own step, so a new kind of scene plugs in as one more case.
+// (the gun fires by itself), keeps away from clubs, slimes and bullets, throws the dynamite when its
+// flight ends in a group, backs off to the hearts it has seen when low, takes pickups, weapons and
+// chests, picks a card, buys in shops, and takes every exit on to the final scene. Each scene kind
+// has its own step, so a new kind of scene plugs in as one more case.
 class RunPlayer {
 public:
     struct Settings {
@@ -33,6 +35,7 @@ public:
         // A level still going after this much game time counts as lost (the player got stuck).
         float LevelTimeLimit = 480;
         float RunTimeLimit = 3600;
+        int LevelLimit = 0;  // above 0, the run ends ("levels") after so many levels
         std::function<void(const std::string&)> Trace;
         std::function<bool()> StopRequested;  // a stop signal ends the run between two frames  // what the player decides, for a person reading
     };
@@ -72,6 +75,9 @@ private:
     void PressNamedKey(eng::Key key);
     void Trace(const std::string& line) const;
     bool LowHp() const;
+    bool ThrowPays() const;
+    std::optional<eng::Vector2> ThrowRow() const;
+    void RememberHearts();
 
     Settings _settings;
     RunRecord _record;

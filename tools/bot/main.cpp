@@ -1,5 +1,6 @@
 // The scripted player as a program: one whole run from a first start, headless, with a fresh data
 // folder, its per-level record written as CSV. scripts/balance runs it over many seeds.
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,8 +15,11 @@
 namespace {
 
 const char* Usage =
-    "usage: cavebound-bot --seed S --data-dir DIR [--csv FILE] [--trace]\n"
-    "  plays one whole run from a first start (DIR should be new) and writes one CSV row a level\n";
+    "usage: cavebound-bot --seed S --data-dir DIR [--csv FILE] [--trace] [--scene N] [--levels N]\n"
+    "  plays one whole run from a first start (DIR should be new) and writes one CSV row a level\n"
+    "  --trace     the player's decisions, as \"bot: ...\" lines among the game's log lines\n"
+    "  --scene N   starts at scene N as the game's --scene does, not from a first start\n"
+    "  --levels N  ends the run after N levels\n";
 
 }  // namespace
 
@@ -24,6 +28,7 @@ int main(int argc, char** argv) {
     options.Headless = true;
     std::string csv;
     bool trace = false;
+    int levels = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -41,6 +46,10 @@ int main(int argc, char** argv) {
             csv = value();
         } else if (arg == "--trace") {
             trace = true;
+        } else if (arg == "--scene") {
+            options.Scene = std::stoi(value());
+        } else if (arg == "--levels") {
+            levels = std::stoi(value());
         } else {
             std::cerr << "cavebound-bot: unknown argument " << arg << "\n" << Usage;
             return 2;
@@ -57,7 +66,13 @@ int main(int argc, char** argv) {
     StartFirstScene();
 
     bot::RunPlayer::Settings settings;
-    if (trace) settings.Trace = [](const std::string& line) { std::cerr << "bot: " << line << "\n"; };
+    // On the game log's own stream, so that a decision stands right before what it caused.
+    if (trace)
+        settings.Trace = [](const std::string& line) {
+            std::fprintf(stdout, "bot: %s\n", line.c_str());
+            std::fflush(stdout);
+        };
+    settings.LevelLimit = levels;
     settings.StopRequested = [] { return StopSignals::Requested(); };
     bot::RunPlayer player(settings);
     const bot::RunRecord record = player.Play();
