@@ -23,7 +23,8 @@ ButtonRowKeys::ButtonRowKeys(Settings settings)
       _pickOnFocus(settings.PickOnFocus),
       _confirm(settings.ConfirmButton),
       _firstFocus(settings.FirstFocus),
-      _focusScale(settings.FocusScale) {}
+      _focusScale(settings.FocusScale),
+      _focusMark(settings.FocusMark) {}
 
 Button* ButtonRowKeys::ButtonAt(int index) const {
     return index >= 0 && index < static_cast<int>(_buttons.size()) ? _buttons[index].Get() : nullptr;
@@ -83,6 +84,17 @@ void ButtonRowKeys::OnAction(Action action) {
     }
 }
 
+void ButtonRowKeys::SetButtons(const std::vector<Button*>& buttons, int firstFocus) {
+    // The old buttons stand at their normal size again, whether or not they stay in the row.
+    _focus = -1;
+    ShowFocus();
+    _buttons.assign(buttons.begin(), buttons.end());
+    _firstFocus = firstFocus;
+    if (!IsActiveAndEnabled()) return;
+    if (!_pickOnFocus) SetFocus(_firstFocus, false);
+    ShowFocus();
+}
+
 void ButtonRowKeys::ResetFocus() {
     if (_pickOnFocus) return;
     const int count = static_cast<int>(_buttons.size());
@@ -121,6 +133,11 @@ void ButtonRowKeys::ShowFocus() {
         if (!button) continue;
         float scale = i == _focus ? _focusScale : 1;
         button->GetTransform().SetLocalScale({scale, scale, 1});
+    }
+    if (GameObject* mark = _focusMark.Get()) {
+        Button* focused = ButtonAt(_focus);
+        if (focused) mark->GetTransform().SetParent(&focused->GetTransform(), false);
+        mark->SetActive(focused != nullptr);
     }
 }
 

@@ -12,7 +12,8 @@ class Button;
 
 // Lets keys and pad buttons work a panel's row of buttons, as taps would: Left and Right (arrows,
 // A/D, the d-pad, the pad's stick) move the focus along the row, the number keys 1..3 put it on that
-// button, and Confirm (Enter, Space, pad A) clicks. The focused button stands a little larger.
+// button, and Confirm (Enter, Space, pad A) clicks. The focused button stands a little larger (and
+// wears the focus mark when the row has one).
 //
 // With PickOnFocus (a row of cards), moving the focus onto a button clicks it at once, and Confirm
 // clicks the ConfirmButton once that can be clicked (else the focused one). Without it (a row of
@@ -28,6 +29,10 @@ public:
         Button* ConfirmButton = nullptr;  // null: Confirm clicks the focused button
         int FirstFocus = 0;               // where the focus stands when the row opens; -1: nowhere yet
         float FocusScale = 1.1f;
+        // Shown over the focused button, made its child and stretched as it was made (a frame whose
+        // rectangle stands a little outside its parent's); hidden while no button has the focus. For
+        // small dark buttons whose growth alone is hard to see.
+        GameObject* FocusMark = nullptr;
     };
 
     explicit ButtonRowKeys(Settings settings);
@@ -38,6 +43,10 @@ public:
     void ResetFocus();
     // Whether any row is open now (enabled, in an active object).
     static bool AnyOpen();
+    // Takes a new row, for a panel that makes some of its buttons only when it first opens (the
+    // pause panel's bonus buttons); an open row puts its focus where the new row opens.
+    void SetButtons(const std::vector<Button*>& buttons, int firstFocus);
+    Button* FocusedButton() const { return ButtonAt(_focus); }
 
 protected:
     void OnEnable() override;
@@ -58,6 +67,7 @@ private:
     Ref<Button> _confirm;
     int _firstFocus;
     float _focusScale;
+    Ref<GameObject> _focusMark;
     int _focus = -1;
     Connection _actionPressed;
 };

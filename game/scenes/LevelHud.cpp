@@ -81,6 +81,10 @@ constexpr float SkillButtonSize = 60;
 constexpr float SkillButtonStep = 70;
 constexpr int WeaponItems = 2;  // the inventory's slots after the pickaxe
 constexpr float WeaponItemSize = 96;
+// The frame around the focused bonus, weapon or button: it stands this far outside the button.
+constexpr Color FocusMarkColor{0.96f, 0.96f, 1, 1};
+constexpr float FocusMarkOutset = 7;
+constexpr float FocusMarkThickness = 4;
 
 GameObject& Widget(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position,
                    Vector2 pivot = {0.5f, 0.5f}) {
@@ -250,6 +254,31 @@ Text& ValueRow(GameObject& parent, const std::string& name, const char* key, Vec
     return Label(Widget(row, name + "Value", {1, 0.5f}, {100, 40}, {0, 0}, {1, 0.5f}), "", 28, TextAnchor::MiddleRight);
 }
 
+// A light frame a little outside its parent's edges, for the keys' row to put around the focused
+// button: the pause panel's dark squares barely change when they only grow.
+GameObject& FocusMark(GameObject& parent) {
+    GameObject& mark = parent.CreateChild("FocusMark");
+    const float out = -FocusMarkOutset;
+    RectTransform::AddStretched(mark, out, out, out, out);
+    struct Side {
+        const char* Name;
+        Vector2 AnchorMin, AnchorMax, Size;
+    };
+    const float t = FocusMarkThickness;
+    for (const Side& side : {Side{"Top", {0, 1}, {1, 1}, {0, t}}, Side{"Bottom", {0, 0}, {1, 0}, {0, t}},
+                             Side{"Left", {0, 0}, {0, 1}, {t, 0}}, Side{"Right", {1, 0}, {1, 1}, {t, 0}}}) {
+        GameObject& bar = mark.CreateChild(side.Name);
+        auto& rect = bar.AddComponent<RectTransform>(side.AnchorMin, side.AnchorMax,
+                                                     Vector2{(side.AnchorMin.x + side.AnchorMax.x) / 2,
+                                                             (side.AnchorMin.y + side.AnchorMax.y) / 2},
+                                                     side.Size);
+        rect.SetAnchoredPosition({});
+        bar.AddComponent<Image>(nullptr, FocusMarkColor).RaycastTarget = false;
+    }
+    mark.SetActive(false);
+    return mark;
+}
+
 // Over the whole screen, so that nothing under it takes a press: the bonuses of the run on the left,
 // the weapons on the right, the description of the tapped one under them, and the two buttons.
 PausePanel& BuildPausePanel(GameObject& canvas, SceneSwitcher* switcher) {
@@ -316,14 +345,19 @@ PausePanel& BuildPausePanel(GameObject& canvas, SceneSwitcher* switcher) {
         weapons.WeaponInfoItems.push_back(&item.AddComponent<WeaponInfoItem>(WeaponInfoItem::Settings{nullptr, &icon, &button}));
     }
     settings.WeaponInfoPanel = &weaponsObject.AddComponent<WeaponsInfoPanel>(std::move(weapons));
-    auto* pausePanel = &panel.AddComponent<PausePanel>(settings);
 
     eng::Button& resume = ButtonWithLabel(window, "ResumeButton", ResumeKey, {0.5f, 0}, {300, 72}, {-170, 56});
-    resume.OnClick.Add(pausePanel, &PausePanel::Resume);
     eng::Button& menu = ButtonWithLabel(window, "PauseMainMenuButton", MainMenuKey, {0.5f, 0}, {300, 72}, {170, 56});
+    // Left and right (or 1/2/3 for the first bonuses) walk the bonuses, the weapons and the two buttons;
+    // Enter, Space or the pad's A press. The focus opens on resume; the panel fills the row when it
+    // has made its bonus buttons.
+    eng::ButtonRowKeys::Settings keys{{&resume, &menu}};
+    keys.FocusMark = &FocusMark(resume.GetGameObject());
+    settings.Keys = &panel.AddComponent<eng::ButtonRowKeys>(keys);
+    settings.Buttons = {&resume, &menu};
+    auto* pausePanel = &panel.AddComponent<PausePanel>(settings);
+    resume.OnClick.Add(pausePanel, &PausePanel::Resume);
     menu.OnClick.Add(pausePanel, &PausePanel::ToMainMenu);
-    // Left and right choose, Enter, Space or the pad's A press; resume stands first.
-    panel.AddComponent<eng::ButtonRowKeys>(eng::ButtonRowKeys::Settings{{&resume, &menu}});
     panel.SetActive(false);
     return *pausePanel;
 }

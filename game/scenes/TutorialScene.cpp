@@ -27,6 +27,7 @@
 #include "game/scenes/ArenaLevelScene.h"
 #include "game/scenes/Scenes.h"
 #include "game/ui/CrystallStone.h"
+#include "game/ui/EnemiesCounterPanel.h"
 #include "game/ui/GuideDroid.h"
 #include "game/ui/KeyedLabel.h"
 #include "game/ui/Tutorial.h"
@@ -174,6 +175,14 @@ void BuildTutorialScene(eng::Scene& scene) {
     steps[1]->StepDone.Add([group = eng::Ref<GameObject>(enemies)] {
         if (GameObject* g = group.Get()) g->SetActive(true);
     });
+    // Nobody is left to fight before the slimes wake: their count shows with them. Hidden, the panel
+    // goes on following the counter, so it shows the count of now.
+    if (EnemiesCounterPanel* panel = arena.Hud.EnemiesLeft) {
+        panel->GetGameObject().SetActive(false);
+        steps[1]->StepDone.Add([shown = eng::Ref<GameObject>(panel->GetGameObject())] {
+            if (GameObject* p = shown.Get()) p->SetActive(true);
+        });
+    }
     enemiesCounter.AllEnemiesDead.Add(steps[2], &TutorialStep::End);
 
     // A player who dies here has not been to the hub yet: the death panel's Restart plays the tutorial

@@ -10,8 +10,8 @@ class Text;
 
 namespace game {
 
-// The enemies left of the level's total, as "left/total". It stops following the counter once it is
-// switched off and does not follow it again.
+// The enemies left of the level's total, as "left/total". It follows the counter for its whole life,
+// switched off as well, so that a panel shown again reads the count of now.
 class EnemiesCounterPanel : public eng::Component {
 public:
     struct Settings {
@@ -25,12 +25,9 @@ public:
 
     void UpdateEnemiesText(int current, int total);
 
-protected:
-    void OnDisable() override;
-
 private:
     Settings _settings;  // the panel's own label
-    eng::Connection _enemiesLeftChanged;
+    eng::Connection _enemiesLeftChanged;  // ends with the panel
 };
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/loc/LocalizedText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ButtonRowKeys.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/SceneSwitcher.h"
 #include "game/player/PlayerData.h"
@@ -15,6 +17,7 @@
 #include "game/skills/Bonus.h"
 #include "game/ui/SkillButton.h"
 #include "game/ui/WeaponDescriptionPanel.h"
+#include "game/ui/WeaponInfoItem.h"
 #include "game/ui/WeaponsInfoPanel.h"
 
 namespace game {
@@ -27,7 +30,8 @@ PausePanel::PausePanel(Settings settings)
       _weaponDescriptionPanel(settings.WeaponDescriptionPanel),
       _itemName(settings.ItemName),
       _itemDescription(settings.ItemDescription),
-      _sceneSwitcher(settings.SceneSwitcher) {}
+      _sceneSwitcher(settings.SceneSwitcher),
+      _keys(settings.Keys) {}
 
 void PausePanel::Awake() {
     if (auto* rect = GetComponent<eng::RectTransform>()) _startPosition = rect->AnchoredPosition();
@@ -85,8 +89,24 @@ void PausePanel::InitPausePanel() {
             }
         }
         _skillsInitialized = true;
+        FillKeysRow();
     }
     if (auto* weapons = _weaponInfoPanel.Get(); weapons && _inventory) weapons->Init(*_inventory);
+}
+
+void PausePanel::FillKeysRow() {
+    eng::ButtonRowKeys* keys = _keys.Get();
+    if (!keys) return;
+    // Reading order: the bonuses, the weapons, then the panel's own buttons.
+    std::vector<eng::Button*> row;
+    for (SkillButton* skill : _skillButtons)
+        if (eng::Button* button = skill->Button()) row.push_back(button);
+    if (auto* weapons = _weaponInfoPanel.Get())
+        for (WeaponInfoItem* item : weapons->WeaponInfoItems())
+            if (eng::Button* button = item ? item->Button() : nullptr) row.push_back(button);
+    const int firstFocus = static_cast<int>(row.size());
+    row.insert(row.end(), _settings.Buttons.begin(), _settings.Buttons.end());
+    keys->SetButtons(row, firstFocus);
 }
 
 void PausePanel::ShowItemInfo(const std::string& nameKey, const std::string& descriptionKey) {

@@ -11,6 +11,8 @@
 #include "game/player/Inventory.h"
 
 namespace eng {
+class Button;
+class ButtonRowKeys;
 class GameObject;
 class LocalizedText;
 }  // namespace eng
@@ -27,7 +29,8 @@ class WeaponsInfoPanel;
 // Stops the level while it is open and shows what the run has gathered: a button per bonus chosen in
 // this run (a tap shows its name and description) and an item per carried weapon besides the pickaxe
 // (a tap shows its name, description, damage and attack interval). Switching the object on pauses;
-// Resume goes on, ToMainMenu leaves. Logs "paused" and "resumed".
+// Resume goes on, ToMainMenu leaves. Logs "paused" and "resumed". Keys and pad reach every button
+// of it through the row of Settings::Keys.
 class PausePanel : public eng::Component {
 public:
     struct Settings {
@@ -44,6 +47,10 @@ public:
         // Where the bonus buttons go under the list: a row of this many, then the next row.
         int SkillsColumns = 8;
         eng::Vector2 SkillButtonSpacing{72, 72};
+        // The keys' row of the panel: once the bonus buttons are made it holds them, then the weapon
+        // items, then these buttons (resume first, where the focus opens).
+        eng::ButtonRowKeys* Keys = nullptr;
+        std::vector<eng::Button*> Buttons;
     };
 
     PausePanel() : PausePanel(Settings{}) {}
@@ -70,6 +77,7 @@ protected:
 private:
     PlayerData* RunData() const;
     void SetShown(eng::GameObject* object, bool shown);
+    void FillKeysRow();
 
     Settings _settings;
     // The panel's own parts live and die with it.
@@ -80,6 +88,7 @@ private:
     eng::Ref<eng::LocalizedText> _itemName;
     eng::Ref<eng::LocalizedText> _itemDescription;
     eng::Ref<game::SceneSwitcher> _sceneSwitcher;
+    eng::Ref<eng::ButtonRowKeys> _keys;
     Inventory* _inventory = nullptr;  // a scene service
     std::vector<SkillButton*> _skillButtons;  // children of the list
     bool _skillsInitialized = false;

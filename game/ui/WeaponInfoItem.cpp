@@ -13,6 +13,8 @@ WeaponInfoItem::WeaponInfoItem(Settings settings)
 
 void WeaponInfoItem::Awake() {
     if (!_pausePanel) _pausePanel = GetGameObject().GetComponentInParent<PausePanel>();
+    // Empty, it takes no press, so that the keys' focus passes over it.
+    if (auto* button = _button.Get(); button && !_weapon) button->SetInteractable(false);
 }
 
 void WeaponInfoItem::OnEnable() {
@@ -23,6 +25,7 @@ void WeaponInfoItem::OnDisable() { _click.Remove(); }
 
 void WeaponInfoItem::Init(Weapon& weapon) {
     _weapon = &weapon;
+    if (auto* button = _button.Get()) button->SetInteractable(true);
     if (auto* icon = _weaponIcon.Get()) {
         icon->SetSprite(weapon.Icon());
         icon->SetColor(eng::Color::White());

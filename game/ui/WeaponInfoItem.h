@@ -14,7 +14,7 @@ class PausePanel;
 class Weapon;
 
 // One carried weapon on the pause panel: its icon, and a tap that shows its description. An item
-// without a weapon shows nothing and does nothing.
+// without a weapon shows nothing and takes no press.
 class WeaponInfoItem : public eng::Component {
 public:
     struct Settings {

@@ -202,4 +202,44 @@ TEST_F(ButtonKeys, TheNewestOpenRowTakesTheKeys) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"upper", "lower"}));
 }
 
+// A row that gets buttons made after it (a panel's list filled on its first opening) and a mark
+// that follows the focus from button to button.
+TEST_F(ButtonKeys, ARowTakesButtonsMadeLaterAndItsMarkFollowsTheFocus) {
+    Button *resume = nullptr, *first = nullptr, *second = nullptr;
+    GameObject* mark = nullptr;
+    ButtonRowKeys* row = nullptr;
+    Build([&](Scene& s) {
+        auto& panel = s.CreateObject("panel");
+        panel.AddComponent<Canvas>();
+        resume = &AddButton(s, panel, "resume");
+        first = &AddButton(s, panel, "first");
+        second = &AddButton(s, panel, "second");
+        mark = &s.CreateObject("mark", &panel.GetTransform());
+        RectTransform::AddStretched(*mark, -4, -4, -4, -4);
+        ButtonRowKeys::Settings settings{{resume}};
+        settings.FocusMark = mark;
+        row = &panel.AddComponent<ButtonRowKeys>(settings);
+    });
+    Frame();
+    EXPECT_EQ(mark->GetTransform().Parent(), &resume->GetTransform());
+    EXPECT_TRUE(mark->ActiveInHierarchy());
+
+    row->SetButtons({first, second, resume}, 2);
+    EXPECT_EQ(row->Focus(), 2) << "an open row puts its focus where the new row opens";
+    EXPECT_EQ(row->FocusedButton(), resume);
+    Press(Key::Left);
+    EXPECT_EQ(row->FocusedButton(), second);
+    EXPECT_GT(ScaleOf(*second), 1);
+    EXPECT_EQ(ScaleOf(*resume), 1);
+    EXPECT_EQ(mark->GetTransform().Parent(), &second->GetTransform());
+    EXPECT_EQ(mark->GetComponent<RectTransform>()->Size().x, 108) << "stretched over its new parent";
+    Press(Key::Alpha1);
+    Press(Key::Enter);
+    EXPECT_EQ(clicks, std::vector<std::string>{"first"});
+
+    row->SetButtons({second}, -1);
+    EXPECT_EQ(ScaleOf(*first), 1) << "a button that left the row stands normal again";
+    EXPECT_FALSE(mark->ActiveInHierarchy()) << "no focus, no mark";
+}
+
 }  // namespace

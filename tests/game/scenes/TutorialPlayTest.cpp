@@ -15,6 +15,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/enemies/Enemy.h"
 #include "game/frame/BuildIndex.h"
 #include "game/level/Arena.h"
@@ -67,9 +68,20 @@ TEST_F(TutorialPlayTest, AFirstStartPlaysTheWholeTutorialByInputAndTheNextStartG
     EXPECT_FALSE(stepText->Text().empty());
     EXPECT_EQ(droid->GetTransform().Position(), tutorial->CurrentStepMarker()->GetTransform().Position());
 
+    // The enemies' count shows with the slimes, once the crystals are gone, and counts them down.
+    GameObject* enemiesLeft = Active().Find("EnemiesCounterPanel");
+    ASSERT_NE(enemiesLeft, nullptr);
+    auto countOf = [&] {
+        for (Text* text : enemiesLeft->GetComponentsInChildren<Text>(true))
+            if (text->GetText().find('/') != std::string::npos) return text->GetText();
+        return std::string();
+    };
+    EXPECT_FALSE(enemiesLeft->ActiveInHierarchy()) << "no count while the slimes sleep";
+
     testsupport::TutorialPlayer player(Active());
     ASSERT_NO_FATAL_FAILURE(player.TakePickaxe());
     EXPECT_EQ(tutorial->CurrentStep(), 1);
+    EXPECT_FALSE(enemiesLeft->ActiveInHierarchy());
     ASSERT_EQ(inventory->Weapons().size(), 1u);
     EXPECT_EQ(inventory->CurrentWeapon(), inventory->Pickaxe);
     EXPECT_EQ(Active().Find("TutorialPickaxe"), nullptr) << "the pickaxe left the floor";
@@ -79,8 +91,11 @@ TEST_F(TutorialPlayTest, AFirstStartPlaysTheWholeTutorialByInputAndTheNextStartG
     ASSERT_NO_FATAL_FAILURE(player.MineCrystals());
     EXPECT_EQ(tutorial->CurrentStep(), 2);
     EXPECT_EQ(stepText->Key(), "TutorialStep2");
+    EXPECT_TRUE(enemiesLeft->ActiveInHierarchy());
+    EXPECT_EQ(countOf(), "3/3");
 
     ASSERT_NO_FATAL_FAILURE(player.KillEnemies());
+    EXPECT_EQ(countOf(), "0/3");
     EXPECT_EQ(tutorial->CurrentStep(), 3);
     EXPECT_EQ(stepText->Key(), "TutorialStep3");
     EXPECT_GT(Active().FindObjectOfType<game::PlayerHealth>()->HP(), 0);

@@ -220,6 +220,59 @@ TEST_F(PausePanelTest, ABonusAndAWeaponDescriptionExcludeEachOtherAndClosingHide
     EXPECT_FALSE(Shown("WeaponDescriptionPanel"));
 }
 
+// A keyboard or pad player reaches every button of the panel: the row runs over the bonuses, the
+// weapon items (an empty one is passed over) and the two buttons, and opens on resume.
+TEST_F(PausePanelTest, KeysAndPadReachTheBonusesTheWeaponsAndTheButtons) {
+    AddBonuses({"AimBuff", "ScavengerBuff"});
+    runData.Weapons = {&Assets::Get<game::WeaponLoot>("weapons/Pistol")};
+    SceneManager::Instance().LoadSceneNow(CaveScene);
+    RunFrames(2);
+    auto scaleOf = [&](const std::string& name) { return Part(name).GetTransform().LocalScale().x; };
+    auto skillScale = [&](size_t index) { return Panel().SkillButtons()[index]->GetTransform().LocalScale().x; };
+
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening));
+        Press(Key::P);
+        ASSERT_TRUE(PanelOpen());
+        EXPECT_GT(scaleOf("ResumeButton"), 1) << "the focus opens on resume";
+        EXPECT_EQ(skillScale(0), 1);
+
+        Press(Key::Left);  // the empty second item is passed over
+        EXPECT_GT(scaleOf("WeaponInfoItem0"), 1);
+        EXPECT_EQ(scaleOf("WeaponInfoItem1"), 1);
+        EXPECT_EQ(scaleOf("ResumeButton"), 1) << "one focus at a time";
+        Press(Key::Enter);
+        EXPECT_TRUE(Shown("WeaponDescriptionPanel"));
+        EXPECT_FALSE(Shown("ItemDescriptionPanel"));
+        EXPECT_EQ(TextOf("WeaponName"), "Pistol");
+
+        Press(Key::A);
+        EXPECT_GT(skillScale(1), 1);
+        Press(Key::Space);
+        EXPECT_TRUE(Shown("ItemDescriptionPanel"));
+        EXPECT_FALSE(Shown("WeaponDescriptionPanel"));
+        EXPECT_EQ(TextOf("ItemName"), "Scavenger");
+
+        Press(Key::Alpha1);  // the first bonus
+        EXPECT_GT(skillScale(0), 1);
+        Press(Key::PadA);
+        EXPECT_EQ(KeyOf("ItemName"), "AimBuffName");
+        EXPECT_EQ(Time::TimeScale(), 0) << "the pad's A works the panel, not the level";
+
+        for (int step = 0; step < 3; ++step) Press(Key::PadDpadRight);  // the second bonus, the pistol, resume
+        EXPECT_GT(scaleOf("ResumeButton"), 1);
+        Press(Key::Right);
+        EXPECT_GT(scaleOf("PauseMainMenuButton"), 1);
+        Press(Key::Right);  // the row ends there
+        EXPECT_GT(scaleOf("PauseMainMenuButton"), 1);
+        Press(Key::Left);
+        Press(Key::Enter);
+        EXPECT_FALSE(PanelOpen());
+        EXPECT_EQ(Time::TimeScale(), 1);
+    }
+    EXPECT_EQ(InfosOf("resumed"), 2);
+}
+
 TEST_F(PausePanelTest, WeaponItemsShowTheCarriedGunsAndAnEmptyItemDoesNothing) {
     struct Case {
         std::vector<const char*> Guns;

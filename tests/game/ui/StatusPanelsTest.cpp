@@ -143,7 +143,7 @@ TEST_F(BulletsPanelTest, SwitchingGunsFollowsOnlyTheNewGun) {
     EXPECT_EQ(TextOf(*panel), "8/10");
 }
 
-TEST_F(StatusPanelsTest, TheEnemiesLeftLabelFollowsTheCounterUntilItIsSwitchedOff) {
+TEST_F(StatusPanelsTest, TheEnemiesLeftLabelFollowsTheCounterWhetherShownOrNot) {
     game::EnemiesCounter* counter = nullptr;
     game::EnemiesCounterPanel* panel = nullptr;
     LoadScene([&](Scene& s) {
@@ -162,8 +162,13 @@ TEST_F(StatusPanelsTest, TheEnemiesLeftLabelFollowsTheCounterUntilItIsSwitchedOf
     panel->GetGameObject().SetActive(false);
     counter->RemoveEnemy();
     panel->GetGameObject().SetActive(true);
+    EXPECT_EQ(TextOf(*panel), "1/3") << "shown again, it reads the count of now";
     counter->RemoveEnemy();
-    EXPECT_EQ(TextOf(*panel), "2/3") << "once switched off it never follows again";
+    EXPECT_EQ(TextOf(*panel), "0/3") << "and goes on counting";
+    panel->GetGameObject().SetActive(false);
+    panel->GetGameObject().SetActive(true);
+    counter->AddEnemy();
+    EXPECT_EQ(TextOf(*panel), "1/4") << "and after another switch too";
 }
 
 // A boss that only raises its event: the bar is what is tested.

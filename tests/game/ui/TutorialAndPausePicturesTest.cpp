@@ -30,7 +30,8 @@ constexpr int CaveScene = 2;
 
 // The tutorial's guide and the pause panel drawn by SDL (in a window when there is a display, off
 // screen otherwise), in English and in Russian. With CAVEBOUND_KEEP_FRAMES set, the frames are written
-// there as tutorial_droid_<language>.png and pause_panel_<language>.png.
+// there as tutorial_droid_<language>.png, pause_panel_<language>.png and, worked by keys only,
+// pause_keys_weapon.png and pause_keys_bonus.png.
 class TutorialAndPausePicturesTest : public testsupport::SceneTest {
 protected:
     game::PlayerData& runData = Assets::Get<game::PlayerData>("characters/RunData");
@@ -108,6 +109,34 @@ TEST_F(TutorialAndPausePicturesTest, ThePausePanelShowsTheBonusesAndAWeaponInBot
         EXPECT_EQ(image->Width, 1280);
         testsupport::PressKey(Key::P);
     }
+}
+
+TEST_F(TutorialAndPausePicturesTest, ThePausePanelWorkedByKeysShowsItsFocus) {
+    levels.CurrentLevel = 0;
+    runData.SetPlayerData(Assets::Get<game::PlayerData>("characters/Miner"));
+    runData.Weapons.push_back(&Assets::Get<game::WeaponLoot>("weapons/Shotgun"));
+    for (const char* skill : {"AimBuff", "InjectionBuff", "ScavengerBuff"})
+        runData.ActiveBonuses.push_back(&Assets::Get<game::Bonus>(std::string("skills/bonuses/") + skill));
+    Random::InitState(1);
+    SceneManager::Instance().LoadSceneNow(CaveScene);
+    UseLanguage("en", 0);
+    RunFrames(30, 1.0f / 60);
+    auto press = [&](Key key) {
+        testsupport::PressKey(key);
+        RunFrames(2, 1.0f / 60);
+    };
+    press(Key::Escape);
+    ASSERT_TRUE(Active().FindObjectOfType<game::PausePanel>(true)->GetGameObject().ActiveInHierarchy());
+    press(Key::Left);  // from resume to the shotgun
+    press(Key::Enter);
+    auto weapon = testsupport::CaptureFrame("pause_keys_weapon.png");
+    ASSERT_TRUE(weapon.has_value());
+    for (int step = 0; step < 2; ++step) press(Key::Left);  // over the pistol to the last bonus
+    press(Key::Enter);
+    auto bonus = testsupport::CaptureFrame("pause_keys_bonus.png");
+    ASSERT_TRUE(bonus.has_value());
+    press(Key::Escape);
+    EXPECT_FALSE(Active().FindObjectOfType<game::PausePanel>(true)->GetGameObject().ActiveInHierarchy());
 }
 
 }  // namespace
