@@ -17,6 +17,7 @@
 #include "game/skills/Bonus.h"
 #include "game/skills/OrbsField.h"
 #include "support/GameTestSupport.h"
+#include "support/PictureSceneTest.h"
 #include "support/SdlPicture.h"
 
 using namespace eng;
@@ -30,31 +31,7 @@ const Vector2 AbilityButtonPoint{1180, 636};  // on the 1280 x 720 screen, from 
 // A fight of the real snow cave drawn by SDL (in a window when there is a display, off screen
 // otherwise): the miner with the companions' cards walks into a room of enemies and throws his
 // dynamite. With CAVEBOUND_KEEP_FRAMES set, the frame is written there as companions_fight.png.
-class CompanionsPictureTest : public testsupport::SceneTest {
-protected:
-    game::PlayerData& runData = Assets::Get<game::PlayerData>("characters/RunData");
-    game::PlayerData savedRunData = runData;
-    game::LevelsConfig& levels = game::LevelsConfig::Default();
-    int savedLevel = levels.CurrentLevel;
-
-    void SetUp() override {
-        SceneTest::SetUp();
-        if (std::string error = testsupport::UseSdlDrawing(); !error.empty()) GTEST_SKIP() << "SDL cannot draw here: " << error;
-        Input::Reset();
-        EventSystem::Reset();
-        EventSystem::Install();  // the finger on the ability button
-        SettingsStore::DeleteAll();
-        game::RegisterGame();
-    }
-    void TearDown() override {
-        Input::Reset();
-        SceneTest::TearDown();
-        Graphics::SetBackend(nullptr);
-        EventSystem::Uninstall();
-        runData = savedRunData;
-        levels.CurrentLevel = savedLevel;
-    }
-};
+class CompanionsPictureTest : public testsupport::PictureSceneTest {};
 
 TEST_F(CompanionsPictureTest, AFightWithTheDynamiteAndTheRingsIsDrawn) {
     testsupport::LogCapture log;

@@ -20,6 +20,7 @@
 #include "game/ui/LocalizationManager.h"
 #include "game/ui/PausePanel.h"
 #include "support/GameTestSupport.h"
+#include "support/PictureSceneTest.h"
 #include "support/SdlPicture.h"
 
 using namespace eng;
@@ -32,30 +33,14 @@ constexpr int CaveScene = 2;
 // screen otherwise), in English and in Russian. With CAVEBOUND_KEEP_FRAMES set, the frames are written
 // there as tutorial_droid_<language>.png, pause_panel_<language>.png and, worked by keys only,
 // pause_keys_weapon.png and pause_keys_bonus.png.
-class TutorialAndPausePicturesTest : public testsupport::SceneTest {
+class TutorialAndPausePicturesTest : public testsupport::PictureSceneTest {
 protected:
-    game::PlayerData& runData = Assets::Get<game::PlayerData>("characters/RunData");
-    game::PlayerData savedRunData = runData;
-    game::LevelsConfig& levels = game::LevelsConfig::Default();
-    int savedLevel = levels.CurrentLevel;
-
     void SetUp() override {
-        SceneTest::SetUp();
-        if (std::string error = testsupport::UseSdlDrawing(); !error.empty()) GTEST_SKIP() << "SDL cannot draw here: " << error;
-        Input::Reset();
-        EventSystem::Reset();
-        EventSystem::Install();
-        SettingsStore::DeleteAll();
-        game::RegisterGame();
+        PictureSceneTest::SetUp();
         game::LocalizationManager::Unload();
     }
     void TearDown() override {
-        Input::Reset();
-        SceneTest::TearDown();
-        Graphics::SetBackend(nullptr);
-        EventSystem::Uninstall();
-        runData = savedRunData;
-        levels.CurrentLevel = savedLevel;
+        PictureSceneTest::TearDown();
         Localization::Shared().SetLanguage("en");
         game::LocalizationManager::Unload();
     }
